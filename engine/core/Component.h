@@ -78,12 +78,16 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyRequested_ = false;
+  bool registered_ = false;
+  bool dying_ = false;
 };
 
 // Declares typeName() for a component class.
-#define ENGINE_COMPONENT(Type) \
- public:                       \
+#define ENGINE_COMPONENT(Type)                    \
+ public:                                          \
   static constexpr const char* kTypeName = #Type; \
-  const char* typeName() const override { return kTypeName; }
+  const char* typeName() const override {         \
+    return kTypeName;                             \
+  }
 
 }  // namespace engine

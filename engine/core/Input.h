@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <set>
 #include <string>
 
@@ -7,17 +8,18 @@ namespace engine {
 
 enum class CursorLockMode { None, Locked, Confined };
 
-// Input as the frame sees it. Positions are in interface reference pixels (1280×720, origin top left).
+// Input as the frame sees it. Positions are in interface reference pixels (1280×720, origin top
+// left).
 struct InputState {
-  bool pointerDown = false;         // primary pointer (mouse button or first touch) held
+  bool pointerDown = false;  // primary pointer (mouse button or first touch) held
   bool pointerPressedThisFrame = false;
   bool pointerReleasedThisFrame = false;
   glm::vec2 pointerPosition{0.0f};
-  glm::vec2 pointerDelta{0.0f};     // movement since the last frame while held (look by dragging)
-  std::set<std::string> keysHeld;   // SDL key names, lower case: "w", "left", "space"
-  std::string textEntered;          // text typed this frame
-  glm::vec2 moveStick{0.0f};        // on-screen stick or keys: x right, y forward, each -1..1
-  glm::vec3 vehicleInput{0.0f};     // throttle, brake, steering (-1..1)
+  glm::vec2 pointerDelta{0.0f};    // movement since the last frame while held (look by dragging)
+  std::set<std::string> keysHeld;  // SDL key names, lower case: "w", "left", "space"
+  std::string textEntered;         // text typed this frame
+  glm::vec2 moveStick{0.0f};       // on-screen stick or keys: x right, y forward, each -1..1
+  glm::vec3 vehicleInput{0.0f};    // throttle, brake, steering (-1..1)
   CursorLockMode cursorLock = CursorLockMode::None;
 };
 

@@ -22,7 +22,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target_(target), life_(target ? target->lifetime().watch() : std::weak_ptr<char>{}) {}
+  Ref(T* target)
+      : target_(target), life_(target ? target->lifetime().watch() : std::weak_ptr<char>{}) {}
   template <class U>
   Ref(const Ref<U>& other) : target_(other.get()), life_(other.watch()) {}
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // What a suspended routine waits for before the scheduler resumes it.
 struct Wait {
-  enum class Kind { NextFrame, GameTime, RealTime, Until, Child } kind = Kind::NextFrame;
+  enum class Kind { Now, NextFrame, GameTime, RealTime, Until, Child } kind = Kind::Now;
   double until = 0;                 // clock value at which the wait ends
   std::function<bool()> condition;  // Kind::Until
 };
@@ -54,7 +54,8 @@ class Routine {
     caller.promise().child = handle_;
     caller.promise().wait.kind = Wait::Kind::Child;
     handle_.promise().parent = caller;
-    handle_ = {};  // the caller's frame now owns the child
+    handle_.promise().wait = Wait{};  // a nested routine starts at once
+    handle_ = {};                     // the caller's frame now owns the child
   }
   void await_resume() const noexcept {}
 
@@ -81,7 +82,9 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
   return {Wait{Wait::Kind::RealTime, detail::RealClockNow() + seconds, {}}};
 }
-inline detail::WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {Wait{Wait::Kind::NextFrame, 0, {}}};
+}
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
   return {Wait{Wait::Kind::Until, 0, std::move(condition)}};
 }

@@ -29,6 +29,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend void DontDestroyOnLoad(GameObject& object);
 
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);

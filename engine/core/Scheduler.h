@@ -49,6 +49,7 @@ class Scheduler {
   // Resumes the innermost routine of the task while it can go on; false when the task has ended.
   bool Advance(Task& task);
   static void DestroyChain(Routine::Handle root);
+  void MergeStartedDuringStep();
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Task>> routines_;

@@ -12,7 +12,7 @@ class Time {
   static float unscaledDeltaTime();  // real seconds since the last frame
   static double time();              // game seconds since start
   static double realtimeSinceStartup();
-  static float fixedDeltaTime();     // 0.02 s of game time
+  static float fixedDeltaTime();  // 0.02 s of game time
   static uint64_t frameCount();
 };
 
