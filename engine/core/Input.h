@@ -12,6 +12,7 @@ enum class CursorLockMode { None, Locked, Confined };
 // left).
 struct InputState {
   bool pointerDown = false;  // primary pointer (mouse button or first touch) held
+  bool scriptedPointerDown = false;  // held by the automation driver; a window adds its own input
   bool pointerPressedThisFrame = false;
   bool pointerReleasedThisFrame = false;
   glm::vec2 pointerPosition{0.0f};

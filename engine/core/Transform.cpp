@@ -71,6 +71,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     deg[i] = std::fmod(deg[i], 360.0f);
     if (deg[i] < 0) deg[i] += 360.0f;
     if (deg[i] > 359.9995f) deg[i] = 0.0f;
+    deg[i] += 0.0f;  // no negative zero in answers
   }
   return deg;
 }

@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <regex>
+
+namespace app {
+
+std::string DefaultSettingsDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/farmday";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/farmday";
+  return ".farmday";
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
+  CLI::App cli{"FarmDay: a day of farm chores"};
+  std::string window;
+  cli.add_flag("--headless", out.headless,
+               "run without a window or sound device, on a fixed frame clock");
+  cli.add_flag("--drive", out.drive, "take automation commands on standard input (JSON lines)");
+  cli.add_option("--settings", out.settingsDir, "folder of the local settings store");
+  cli.add_option("--ads-config-url", out.adsConfigUrl,
+                 "address of the remote ad configuration (http:// or file://)");
+  cli.add_option("--backend-url", out.backendUrl, "address of farmday-server");
+  cli.add_flag("--offline", out.offline,
+               "no backend: every backend request fails as a network failure");
+  cli.add_option("--frame-time", out.frameTime, "real seconds per headless frame")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", out.seed, "seed of every random choice");
+  cli.add_option("--start-scene", out.startScene, "start in this scene (development aid)");
+  cli.add_option("--level", out.level, "the level number at start")->check(CLI::Range(0, 1000));
+  cli.add_option("--device-id", out.deviceId, "device identifier to use instead of the stored one");
+  cli.add_option("--pref", out.prefs,
+                 "KEY=TEXT written into the settings store before start (repeatable)")
+      ->check([](const std::string& v) {
+        return v.find('=') == std::string::npos ? "expected KEY=TEXT" : "";
+      });
+  cli.add_option("--window", window, "window size WxH (default 1280x720)");
+  cli.add_flag("--fullscreen", out.fullscreen, "open full screen");
+  cli.add_option("--screenshot", out.screenshotPath,
+                 "write a PNG of the window after --after seconds, then quit");
+  cli.add_option("--after", out.screenshotAfter, "seconds before --screenshot")
+      ->check(CLI::NonNegativeNumber);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (!window.empty()) {
+    std::smatch m;
+    static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
+    if (!std::regex_match(window, m, kSize)) {
+      std::fprintf(stderr, "--window: expected WxH, got %s\n", window.c_str());
+      return 2;
+    }
+    out.windowWidth = std::stoi(m[1]);
+    out.windowHeight = std::stoi(m[2]);
+  }
+  if (out.settingsDir.empty()) out.settingsDir = DefaultSettingsDir();
+  return std::nullopt;
+}
+
+}  // namespace app

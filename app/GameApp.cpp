@@ -1,0 +1,64 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+#include <string>
+
+#include "app/driver/Driver.h"
+#include "content/Scenes.h"
+
+namespace app {
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+  engine::RuntimeOptions rt;
+  rt.headless = options_.headless;
+  rt.frameTime = options_.frameTime;
+  rt.seed = options_.seed;
+  runtime_ = std::make_unique<engine::Runtime>(rt);
+  driver_ =
+      std::make_unique<Driver>(*runtime_, Driver::Hooks{[this] { return RunFrame(); }, nullptr});
+  RegisterTimeCommands(*driver_);
+  RegisterObjectCommands(*driver_);
+  RegisterInputCommands(*driver_);
+  Boot();
+}
+
+GameApp::~GameApp() {
+  driver_.reset();
+  runtime_.reset();
+}
+
+void GameApp::Boot() {
+  content::RegisterScenes(*runtime_);
+  if (options_.startScene.empty()) {
+    runtime_->LoadSceneNow(content::FirstScene());
+  } else {
+    content::MakePersistentObjects(*runtime_);
+    runtime_->LoadSceneNow(options_.startScene);
+  }
+}
+
+double GameApp::RunFrame() {
+  runtime_->RunFrame(options_.frameTime);
+  return options_.frameTime;
+}
+
+int GameApp::Run() {
+  if (options_.drive) return RunDriver();
+  return RunHeadless();
+}
+
+int GameApp::RunDriver() {
+  std::string line;
+  while (!runtime_->quitRequested() && std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << driver_->Handle(line) << '\n' << std::flush;
+  }
+  return 0;
+}
+
+int GameApp::RunHeadless() {
+  while (!runtime_->quitRequested()) RunFrame();
+  return 0;
+}
+
+}  // namespace app

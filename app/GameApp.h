@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+class Driver;
+
+// One run of the game: the runtime, the booted first scene and, with --drive, the driver.
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+
+  // Runs until the game quits; returns the process exit code.
+  int Run();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  Driver& driver() { return *driver_; }
+  double RunFrame();  // one frame: headless on the fixed clock, windowed on the wall clock
+
+ private:
+  void Boot();
+  int RunDriver();
+  int RunHeadless();
+
+  AppOptions options_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace app

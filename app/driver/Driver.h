@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class Runtime;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+using Json = nlohmann::json;
+
+// A refused command: the driver answers {"ok": false, "error": what()}.
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The automation driver: one JSON command per line in, one JSON answer per line out.
+// Command families register themselves; a command of the protocol whose facility is not in this
+// build answers with an error that says so.
+class Driver {
+ public:
+  using Handler = std::function<Json(const Json& request)>;
+  struct Hooks {
+    std::function<double()> runFrame;  // runs one frame, returns the real seconds it took
+    std::function<Json()> level;       // the game manager's level number, or null
+  };
+
+  Driver(engine::Runtime& runtime, Hooks hooks);
+
+  void Register(const std::string& command, Handler handler);
+  bool Has(const std::string& command) const { return handlers_.count(command) > 0; }
+  // Answers one line of input; never throws.
+  std::string Handle(const std::string& line);
+
+  engine::Runtime& runtime() const { return runtime_; }
+  const Hooks& hooks() const { return hooks_; }
+
+  // Shared helpers for command families.
+  static const Json& Field(const Json& request, const char* name);
+  static std::string StringField(const Json& request, const char* name);
+  static double NumberField(const Json& request, const char* name);
+  static bool BoolField(const Json& request, const char* name);
+  engine::GameObject& ObjectField(const Json& request, const char* name = "name") const;
+  Json TimeFields() const;  // frames, real, game, scene
+
+  // The text shown by a text or input widget on the object, if it has one.
+  using TextReader = std::function<std::optional<std::string>(engine::GameObject&)>;
+  void SetTextReader(TextReader reader) { textReader_ = std::move(reader); }
+  std::optional<std::string> TextOf(engine::GameObject& object) const {
+    return textReader_ ? textReader_(object) : std::nullopt;
+  }
+
+  int framesRun() const { return framesRun_; }
+  double RunOneFrame();
+  void ResetFrameCounter() { framesRun_ = 0; }
+
+ private:
+  engine::Runtime& runtime_;
+  Hooks hooks_;
+  std::map<std::string, Handler> handlers_;
+  int framesRun_ = 0;
+  TextReader textReader_;
+};
+
+// Command families.
+void RegisterTimeCommands(Driver& driver);
+void RegisterObjectCommands(Driver& driver);
+void RegisterInputCommands(Driver& driver);
+
+}  // namespace app
