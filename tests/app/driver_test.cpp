@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "app/driver/Driver.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+using namespace app;
+
+namespace {
+struct DriverFixture : ::testing::Test {
+  engine::Runtime rt;
+  Driver driver{rt, Driver::Hooks{[this] {
+                                    rt.RunFrame();
+                                    return rt.options().frameTime;
+                                  },
+                                  [] { return Json(3); }}};
+  void SetUp() override {
+    RegisterTimeCommands(driver);
+    RegisterObjectCommands(driver);
+    RegisterInputCommands(driver);
+    auto scene = std::make_unique<engine::Scene>("Fixture");
+    auto& panel = scene->Create("WinPanel");
+    scene->Create("Restart", &scene->Create("Body", &panel));
+    panel.SetActive(false);
+    rt.SetActiveScene(std::move(scene));
+  }
+  Json Ask(const std::string& line) { return Json::parse(driver.Handle(line)); }
+};
+}  // namespace
+
+TEST_F(DriverFixture, BadLinesAnswerWithAnErrorAndTheDriverGoesOn) {
+  struct Case {
+    const char* line;
+    const char* errorPart;
+  };
+  for (Case c : {Case{"not json", "not valid JSON"}, Case{"[1,2]", "JSON object"},
+                 Case{R"({"x":1})", "\"cmd\""}, Case{R"({"cmd":"dance"})", "unknown command"},
+                 Case{R"({"cmd":"walk","to":"A","seconds":1})", "not available"},
+                 Case{R"({"cmd":"advance"})", "missing field \"seconds\""},
+                 Case{R"({"cmd":"advance","seconds":"1"})", "must be a number"},
+                 Case{R"({"cmd":"advance","seconds":-1})", "between"},
+                 Case{R"({"cmd":"teleport","name":"Ghost","position":[0,0,0]})", "no such object"},
+                 Case{R"({"cmd":"teleport","name":"WinPanel","position":[0,0]})", "[x, y, z]"},
+                 Case{R"({"cmd":"until","seconds":1})", "needs"}}) {
+    SCOPED_TRACE(c.line);
+    Json a = Ask(c.line);
+    EXPECT_EQ(a["ok"], false);
+    EXPECT_NE(a["error"].get<std::string>().find(c.errorPart), std::string::npos) << a.dump();
+  }
+  EXPECT_EQ(Ask(R"({"cmd":"status"})")["ok"], true);
+}
+
+TEST_F(DriverFixture, AdvanceRunsFramesForThatMuchRealTime) {
+  Json a = Ask(R"({"cmd":"advance","seconds":0.5})");
+  EXPECT_EQ(a["frames"], 30);
+  EXPECT_NEAR(a["real"].get<double>(), 0.5, 1e-9);
+  EXPECT_EQ(a["scene"], "Fixture");
+  Json s = Ask(R"({"cmd":"status"})");
+  EXPECT_EQ(s["frame"], 30);
+  EXPECT_EQ(s["level"], 3);
+  EXPECT_EQ(Ask(R"({"cmd":"frames","count":7})")["frames"], 7);
+}
+
+TEST_F(DriverFixture, UntilStopsWhenTheConditionHolds) {
+  auto* panel = rt.FindByPath("WinPanel");
+  // Switch the panel on after 0.25 s through a scheduled call.
+  auto& host = engine::GameObject::Create("Host");
+  struct Host : engine::Component {
+    ENGINE_COMPONENT(Host)
+  };
+  host.AddComponent<Host>().Invoke([panel] { panel->SetActive(true); }, 0.25f);
+  Json a = Ask(R"({"cmd":"until","seconds":2,"object":"WinPanel","active":true})");
+  EXPECT_EQ(a["reached"], true);
+  EXPECT_NEAR(a["real"].get<double>(), 0.25, 1.0 / 60 + 1e-9);
+  Json timeout = Ask(R"({"cmd":"until","seconds":0.1,"scene":"Elsewhere"})");
+  EXPECT_EQ(timeout["reached"], false);
+  EXPECT_EQ(timeout["frames"], 6);
+}
+
+TEST_F(DriverFixture, ObjectDescribesStateAndPathsSearchDescendants) {
+  Json a = Ask(R"({"cmd":"object","name":"WinPanel/Restart"})");
+  EXPECT_EQ(a["exists"], true);
+  EXPECT_EQ(a["active"], true);
+  EXPECT_EQ(a["visible"], false);
+  EXPECT_EQ(a["layer"], "Default");
+  EXPECT_EQ(Ask(R"({"cmd":"object","name":"WinPanel/Nothing"})")["exists"], false);
+  Json panel = Ask(R"({"cmd":"object","name":"WinPanel"})");
+  EXPECT_EQ(panel["children"], Json::array({"Body"}));
+}
+
+TEST_F(DriverFixture, TeleportMovesAnObject) {
+  Json a = Ask(R"({"cmd":"teleport","name":"Restart","position":[1,2,3]})");
+  EXPECT_EQ(a["position"], Json::array({1.0, 2.0, 3.0}));
+  Ask(R"({"cmd":"teleport","name":"WinPanel","to":"Restart"})");
+  Json p = Ask(R"({"cmd":"object","name":"WinPanel"})");
+  EXPECT_EQ(p["position"], Json::array({1.0, 2.0, 3.0}));
+}
+
+TEST_F(DriverFixture, PointerHoldsUntilReleased) {
+  Ask(R"({"cmd":"pointer","down":true})");
+  Ask(R"({"cmd":"frames","count":3})");
+  EXPECT_TRUE(rt.input().pointerDown);
+  Ask(R"({"cmd":"pointer","down":false})");
+  EXPECT_FALSE(rt.input().pointerDown);
+}
