@@ -7,6 +7,10 @@
 using namespace app;
 
 namespace {
+struct Host : engine::Component {
+  ENGINE_COMPONENT(Host)
+};
+
 struct DriverFixture : ::testing::Test {
   engine::Runtime rt;
   Driver driver{rt, Driver::Hooks{[this] {
@@ -65,9 +69,6 @@ TEST_F(DriverFixture, UntilStopsWhenTheConditionHolds) {
   auto* panel = rt.FindByPath("WinPanel");
   // Switch the panel on after 0.25 s through a scheduled call.
   auto& host = engine::GameObject::Create("Host");
-  struct Host : engine::Component {
-    ENGINE_COMPONENT(Host)
-  };
   host.AddComponent<Host>().Invoke([panel] { panel->SetActive(true); }, 0.25f);
   Json a = Ask(R"({"cmd":"until","seconds":2,"object":"WinPanel","active":true})");
   EXPECT_EQ(a["reached"], true);
