@@ -32,6 +32,8 @@ std::function<bool()> UntilCondition(Driver& d, const Json& request) {
     std::string scene = Driver::StringField(request, "scene");
     return [&rt, scene] { return rt.activeScene().name() == scene; };
   }
+  if (!request.contains("object"))
+    throw DriverError("\"until\" needs \"scene\", or \"object\" with \"active\" or \"text\"");
   std::string path = Driver::StringField(request, "object");
   if (request.contains("active")) {
     bool active = Driver::BoolField(request, "active");
