@@ -1,0 +1,72 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+// TODO(audio): write through engine/services/Log.h once that library is in the tree.
+void Warn(const std::string& text) {
+  std::cerr << "Warning: " << text << '\n';
+}
+
+std::unique_ptr<SdlMixerBackend> OpenMixer(const Runtime& runtime) {
+  if (runtime.headless()) return nullptr;
+  try {
+    return std::make_unique<SdlMixerBackend>();
+  } catch (const std::runtime_error& failure) {
+    Warn(std::string(failure.what()) + "; playing without sound");
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+template <>
+AudioSystem& Runtime::service<AudioSystem>() {
+  if (AudioSystem* existing = findService<AudioSystem>()) return *existing;
+  auto owned = std::make_unique<Holder<AudioSystem>>(*this);
+  AudioSystem& ref = owned->value;
+  systems_.push_back(&ref);
+  services_.emplace(typeid(AudioSystem), std::move(owned));
+  serviceOrder_.push_back(typeid(AudioSystem));
+  return ref;
+}
+
+AudioSystem::AudioSystem(Runtime& runtime)
+    : recorder_([&runtime] { return runtime.clock().realTime; }), mixer_(OpenMixer(runtime)) {}
+
+AudioSystem::~AudioSystem() = default;
+
+VoiceId AudioSystem::StartVoice(const AudioClipPtr& clip, float volume, bool loop) {
+  const VoiceId voice = ++lastVoice_;
+  recorder_.Start(voice, clip, volume, loop);
+  if (mixer_) mixer_->Start(voice, clip, volume, loop);
+  return voice;
+}
+
+void AudioSystem::StopVoice(VoiceId voice) {
+  recorder_.Stop(voice);
+  if (mixer_) mixer_->Stop(voice);
+}
+
+void AudioSystem::SetVoiceVolume(VoiceId voice, float volume) {
+  recorder_.SetVolume(voice, volume);
+  if (mixer_) mixer_->SetVolume(voice, volume);
+}
+
+void AudioSystem::SetVoiceLoop(VoiceId voice, bool loop) {
+  recorder_.SetLoop(voice, loop);
+  if (mixer_) mixer_->SetLoop(voice, loop);
+}
+
+void AudioSystem::EndOfFrame() {
+  recorder_.Update();
+  if (mixer_) mixer_->Update();
+}
+
+}  // namespace engine
