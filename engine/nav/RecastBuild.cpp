@@ -1,0 +1,250 @@
+#include "engine/nav/RecastBuild.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+void DetourBytesFree::operator()(unsigned char* bytes) const {
+  dtFree(bytes);
+}
+
+namespace {
+
+// Keeps Recast's error lines so a failed build can say why.
+class RecastLog : public rcContext {
+ public:
+  RecastLog() : rcContext(true) { enableTimer(false); }
+  std::string Describe(const std::string& step) const {
+    return errors_.empty() ? step + " failed" : step + " failed: " + errors_;
+  }
+
+ protected:
+  void doLog(const rcLogCategory category, const char* msg, const int len) override {
+    if (category != RC_LOG_ERROR) return;
+    if (!errors_.empty()) errors_ += "; ";
+    errors_.append(msg, static_cast<size_t>(len));
+  }
+
+ private:
+  std::string errors_;
+};
+
+struct RecastFree {
+  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+template <class T>
+using RecastPtr = std::unique_ptr<T, RecastFree>;
+
+constexpr unsigned short kWalkableFlag = 1;
+// 4096 x 4096: Detour stores vertices as 16-bit cell coordinates, and the build time and memory
+// grow with the cell count.
+constexpr long long kMaxGridCells = 4096LL * 4096LL;
+
+std::string CheckSettings(const NavMeshSettings& s) {
+  if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cell size and height must be positive";
+  if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentMaxClimb >= 0))
+    return "agent radius and climb must not be negative, and its height must be positive";
+  if (!(s.agentMaxSlope >= 0 && s.agentMaxSlope < 90)) return "max slope must be in [0, 90)";
+  if (!(s.detailSampleDistance >= 0.9f * s.cellSize))
+    return "the detail sample distance must be at least 0.9 cells";
+  if (s.maxVertsPerPoly < 3 || s.maxVertsPerPoly > DT_VERTS_PER_POLYGON)
+    return "vertices per polygon must be in [3, " + std::to_string(DT_VERTS_PER_POLYGON) + "]";
+  return {};
+}
+
+std::string CheckGeometry(const NavGeometry& g) {
+  if (g.indices.empty()) return "no triangles to build from";
+  if (g.indices.size() % 3 != 0) return "index count is not a multiple of three";
+  for (int index : g.indices)
+    if (index < 0 || static_cast<size_t>(index) >= g.vertices.size())
+      return "triangle index " + std::to_string(index) + " is out of range";
+  return {};
+}
+
+rcConfig MakeConfig(const NavGeometry& g, const NavMeshSettings& s) {
+  rcConfig cfg{};
+  cfg.cs = s.cellSize;
+  cfg.ch = s.cellHeight;
+  cfg.walkableSlopeAngle = s.agentMaxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+  cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / s.cellSize);
+  cfg.maxSimplificationError = s.maxSimplificationError;
+  const float cellArea = s.cellSize * s.cellSize;
+  cfg.minRegionArea = static_cast<int>(s.minRegionArea / cellArea);
+  cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / cellArea);
+  cfg.maxVertsPerPoly = s.maxVertsPerPoly;
+  cfg.detailSampleDist = s.detailSampleDistance;
+  cfg.detailSampleMaxError = s.detailSampleMaxError;
+  rcCalcBounds(&g.vertices[0].x, static_cast<int>(g.vertices.size()), cfg.bmin, cfg.bmax);
+  // A cell of margin all round: flat or edge-on geometry would otherwise give an empty grid, into
+  // which Recast rasterises out of bounds.
+  for (int axis : {0, 2}) {
+    cfg.bmin[axis] -= cfg.cs;
+    cfg.bmax[axis] += cfg.cs;
+  }
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  return cfg;
+}
+
+// Recast keeps only surfaces, so the floor inside a box (a barn standing on the ground) would stay
+// walkable behind its walls. Spans whose surface lies inside a solid are closed off here; a box's
+// own top (and anything within half a cell under it) stays open.
+void CloseBuriedSpans(const std::vector<NavBox>& solids, const rcConfig& cfg,
+                      rcCompactHeightfield& chf) {
+  for (const NavBox& box : solids) {
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    for (const glm::vec3& c : box.Corners()) {
+      lo = glm::min(lo, c);
+      hi = glm::max(hi, c);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - cfg.bmin[0]) / cfg.cs)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - cfg.bmin[2]) / cfg.cs)));
+    const int x1 =
+        std::min(chf.width - 1, static_cast<int>(std::floor((hi.x - cfg.bmin[0]) / cfg.cs)));
+    const int z1 =
+        std::min(chf.height - 1, static_cast<int>(std::floor((hi.z - cfg.bmin[2]) / cfg.cs)));
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
+        const rcCompactCell& cell = chf.cells[x + z * chf.width];
+        const unsigned first = cell.index, end = first + static_cast<unsigned>(cell.count);
+        for (unsigned i = first; i < end; ++i) {
+          const glm::vec3 surface(cfg.bmin[0] + (x + 0.5f) * cfg.cs,
+                                  cfg.bmin[1] + chf.spans[i].y * cfg.ch,
+                                  cfg.bmin[2] + (z + 0.5f) * cfg.cs);
+          if (box.Buries(surface, cfg.ch, 0.5f * cfg.ch)) chf.areas[i] = RC_NULL_AREA;
+        }
+      }
+  }
+}
+
+bool BuildRegions(RecastLog& log, const NavMeshSettings& s, const rcConfig& cfg,
+                  rcCompactHeightfield& chf) {
+  switch (s.partition) {
+    case NavMeshSettings::Partition::Watershed:
+      return rcBuildDistanceField(&log, chf) &&
+             rcBuildRegions(&log, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+    case NavMeshSettings::Partition::Monotone:
+      return rcBuildRegionsMonotone(&log, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+    case NavMeshSettings::Partition::Layers:
+      return rcBuildLayerRegions(&log, chf, 0, cfg.minRegionArea);
+  }
+  return false;
+}
+
+NavResult<DetourTileData> PackForDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
+                                        const rcConfig& cfg, const NavMeshSettings& s) {
+  dtNavMeshCreateParams params{};
+  params.verts = pmesh.verts;
+  params.vertCount = pmesh.nverts;
+  params.polys = pmesh.polys;
+  params.polyAreas = pmesh.areas;
+  params.polyFlags = pmesh.flags;
+  params.polyCount = pmesh.npolys;
+  params.nvp = pmesh.nvp;
+  params.detailMeshes = dmesh.meshes;
+  params.detailVerts = dmesh.verts;
+  params.detailVertsCount = dmesh.nverts;
+  params.detailTris = dmesh.tris;
+  params.detailTriCount = dmesh.ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  rcVcopy(params.bmin, pmesh.bmin);
+  rcVcopy(params.bmax, pmesh.bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+
+  unsigned char* bytes = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &bytes, &size))
+    return NavError{"packing the navigation mesh failed (" + std::to_string(pmesh.nverts) +
+                    " vertices, " + std::to_string(pmesh.npolys) + " polygons)"};
+  DetourTileData tile;
+  tile.bytes.reset(bytes);
+  tile.size = size;
+  tile.polygonCount = pmesh.npolys;
+  return tile;
+}
+
+}  // namespace
+
+NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
+                                          const NavMeshSettings& settings) {
+  if (std::string problem = CheckSettings(settings); !problem.empty())
+    return NavError{"bad navigation settings: " + problem};
+  if (std::string problem = CheckGeometry(geometry); !problem.empty())
+    return NavError{"bad navigation geometry: " + problem};
+
+  RecastLog log;
+  const rcConfig cfg = MakeConfig(geometry, settings);
+  if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells)
+    return NavError{"the geometry spans " + std::to_string(cfg.width) + "x" +
+                    std::to_string(cfg.height) + " cells, more than " +
+                    std::to_string(kMaxGridCells) + ": use a larger cell size"};
+  const float* verts = &geometry.vertices[0].x;
+  const int vertCount = static_cast<int>(geometry.vertices.size());
+  const int* tris = geometry.indices.data();
+  const int triCount = static_cast<int>(geometry.triangleCount());
+
+  // Voxelise the surfaces that face up steeply enough to walk on, and everything else as blocking.
+  RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+  if (!solid ||
+      !rcCreateHeightfield(&log, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return NavError{log.Describe("making the " + std::to_string(cfg.width) + "x" +
+                                 std::to_string(cfg.height) + " heightfield")};
+  std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
+  rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts, vertCount, tris, triCount,
+                          areas.data());
+  if (!rcRasterizeTriangles(&log, verts, vertCount, tris, areas.data(), triCount, *solid,
+                            cfg.walkableClimb))
+    return NavError{log.Describe("rasterising the triangles")};
+
+  rcFilterLowHangingWalkableObstacles(&log, cfg.walkableClimb, *solid);
+  rcFilterLedgeSpans(&log, cfg.walkableHeight, cfg.walkableClimb, *solid);
+  rcFilterWalkableLowHeightSpans(&log, cfg.walkableHeight, *solid);
+
+  RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&log, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+    return NavError{log.Describe("compacting the heightfield")};
+  solid.reset();
+
+  CloseBuriedSpans(geometry.solids, cfg, *chf);
+  if (!rcErodeWalkableArea(&log, cfg.walkableRadius, *chf))
+    return NavError{log.Describe("shrinking the walkable area by the agent radius")};
+  if (!BuildRegions(log, settings, cfg, *chf))
+    return NavError{log.Describe("partitioning the walkable area")};
+
+  RecastPtr<rcContourSet> contours(rcAllocContourSet());
+  if (!contours ||
+      !rcBuildContours(&log, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+    return NavError{log.Describe("tracing contours")};
+  RecastPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
+  if (!pmesh || !rcBuildPolyMesh(&log, *contours, cfg.maxVertsPerPoly, *pmesh))
+    return NavError{log.Describe("building polygons")};
+  if (pmesh->npolys == 0) return NavError{"the geometry has no walkable surface for this agent"};
+  RecastPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
+  if (!dmesh || !rcBuildPolyMeshDetail(&log, *pmesh, *chf, cfg.detailSampleDist,
+                                       cfg.detailSampleMaxError, *dmesh))
+    return NavError{log.Describe("building the height detail")};
+
+  for (int i = 0; i < pmesh->npolys; ++i)
+    pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+  return PackForDetour(*pmesh, *dmesh, cfg, settings);
+}
+
+}  // namespace engine
