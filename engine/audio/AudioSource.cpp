@@ -88,7 +88,9 @@ bool AudioSource::MainSounding() const {
 }
 
 void AudioSource::ForgetEndedOneShots() {
+  if (oneShots_.size() < pruneOneShotsAt_) return;
   std::erase_if(oneShots_, [&](const OneShot& shot) { return !system_->IsSounding(shot.voice); });
+  pruneOneShotsAt_ = std::max<size_t>(16, 2 * oneShots_.size());
 }
 
 void AudioSource::Silence() {

@@ -58,6 +58,7 @@ class AudioSource : public Component {
   AudioSystem* system_ = nullptr;  // set while enabled; the service outlives every scene
   std::optional<VoiceId> main_;
   std::vector<OneShot> oneShots_;
+  size_t pruneOneShotsAt_ = 16;  // grows with the list, so pruning stays cheap per shot
   bool loop_ = false;
   float volume_ = 1.0f;
   bool live_ = false;  // between OnEnable and OnDisable

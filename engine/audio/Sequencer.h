@@ -34,7 +34,7 @@ Instrument MakeInstrument(Wave wave, Adsr envelope, float amplitude = 0.5f);
 
 struct Score {
   double tempoBpm = 120.0;
-  std::vector<Note> notes;
+  std::vector<Note> notes{};
   // For a looping tune: tails that ring past the end continue at the start, so the loop is
   // seamless.
   bool wrapTail = false;

@@ -19,6 +19,11 @@ void RequireFrequency(double hz, const char* what) {
     throw std::invalid_argument(std::string(what) + ": frequency must be a finite number >= 0 Hz");
 }
 
+// Back into 0..1 for a phase below 2, the cheap way (this runs once per sample).
+double Wrap(double phase) {
+  return phase >= 1.0 ? phase - 1.0 : phase;
+}
+
 // Value of a wave at a phase given in cycles, 0 <= phase < 1.
 float WaveAt(Wave wave, double phase) {
   switch (wave) {
@@ -27,9 +32,9 @@ float WaveAt(Wave wave, double phase) {
     case Wave::Square:
       return phase < 0.5 ? 1.0f : -1.0f;
     case Wave::Saw:
-      return static_cast<float>(2.0 * std::fmod(phase + 0.5, 1.0) - 1.0);
+      return static_cast<float>(2.0 * Wrap(phase + 0.5) - 1.0);
     case Wave::Triangle:
-      return static_cast<float>(1.0 - 4.0 * std::abs(std::fmod(phase + 0.25, 1.0) - 0.5));
+      return static_cast<float>(1.0 - 4.0 * std::abs(Wrap(phase + 0.25) - 0.5));
   }
   return 0.0f;
 }
@@ -40,7 +45,8 @@ Signal Oscillate(Wave wave, size_t count, float amplitude, FrequencyAt frequency
   double phase = 0.0;
   for (size_t i = 0; i < count; ++i) {
     out[i] = amplitude * WaveAt(wave, phase);
-    phase = std::fmod(phase + frequencyAt(i) / kSampleRate, 1.0);
+    phase += frequencyAt(i) / kSampleRate;
+    if (phase >= 1.0) phase -= std::floor(phase);
   }
   return out;
 }
@@ -60,7 +66,7 @@ double OnePoleCoefficient(double cutoffHz, const char* what) {
 
 int16_t ToPcm(float sample) {
   float clipped = std::clamp(sample, -1.0f, 1.0f);
-  return static_cast<int16_t>(std::lround(clipped * 32767.0f));
+  return static_cast<int16_t>(std::lrint(clipped * 32767.0f));
 }
 
 }  // namespace
