@@ -1,0 +1,191 @@
+#include "engine/services/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr const char* kWebProtocols = "http,https";
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpResponse Failure(std::string error, long status = 0, std::string body = {}) {
+  HttpResponse response;
+  response.status = status;
+  response.body = std::move(body);
+  response.error = std::move(error);
+  return response;
+}
+
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlStringDeleter {
+  void operator()(char* text) const { curl_free(text); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
+  char* raw = nullptr;
+  if (curl_url_get(url, part, &raw, flags) != CURLUE_OK) return std::nullopt;
+  std::unique_ptr<char, CurlStringDeleter> owned(raw);
+  return std::string(raw);
+}
+
+// file:// addresses name a local file (host empty or localhost, path percent-decoded).
+HttpResponse ReadFileUrl(CURLU* url) {
+  const auto path = UrlPart(url, CURLUPART_PATH, CURLU_URLDECODE);
+  if (!path || path->empty()) return Failure("file address without a path");
+  if (!std::filesystem::is_regular_file(*path)) return Failure("no such file: " + *path);
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return Failure("cannot read " + *path + ": " + std::strerror(errno));
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) return Failure("cannot read " + *path);
+  HttpResponse response;
+  response.ok = true;
+  response.status = 200;
+  response.body = contents.str();
+  return response;
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+int CheckCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(cancelled)->load() ? 1 : 0;
+}
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct HeaderListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
+
+bool AppendHeader(HeaderList& list, const std::string& line) {
+  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  if (!grown) return false;
+  (void)list.release();  // `grown` is the same list, or a new one when it was empty
+  list.reset(grown);
+  return true;
+}
+
+long TimeLimitMilliseconds(double seconds) {
+  constexpr double kLongest = 24.0 * 3600.0;
+  // 0 would mean "no limit" to curl.
+  return std::max(1L, static_cast<long>(std::min(seconds, kLongest) * 1000.0));
+}
+
+void SetMethodAndBody(CURL* easy, const HttpRequest& request) {
+  if (request.method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    return;
+  }
+  if (request.method != "GET" || !request.body.empty()) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  }
+  if (request.method != "GET" && request.method != "POST")
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+}
+
+HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>& cancelled) {
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) return Failure("cannot start an HTTP transfer");
+  CURL* e = easy.get();
+
+  HeaderList headers;
+  for (const auto& [name, value] : request.headers)
+    if (!AppendHeader(headers, name + ": " + value)) return Failure("cannot build the headers");
+  // Waiting for "100 Continue" only adds a round trip for our small bodies.
+  if (!AppendHeader(headers, "Expect:")) return Failure("cannot build the headers");
+
+  std::string body;
+  char errorText[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeLimitMilliseconds(request.timeoutSeconds));
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+  SetMethodAndBody(e, request);
+
+  const CURLcode result = curl_easy_perform(e);
+  if (result == CURLE_ABORTED_BY_CALLBACK) return Failure("cancelled");
+  if (result != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(result));
+
+  long status = 0;
+  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299)
+    return Failure("HTTP status " + std::to_string(status), status, std::move(body));
+  HttpResponse response;
+  response.ok = true;
+  response.status = status;
+  response.body = std::move(body);
+  return response;
+}
+
+HttpResponse Dispatch(const HttpRequest& request, const std::atomic<bool>& cancelled) {
+  if (!(request.timeoutSeconds > 0.0)) return Failure("the time limit must be positive");
+  UrlHandle url(curl_url());
+  if (!url) return Failure("cannot parse addresses");
+  if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+      CURLUE_OK)
+    return Failure("not a valid address: " + request.url);
+  const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME).value_or("");
+  if (scheme == "file") return ReadFileUrl(url.get());
+  if (scheme == "http" || scheme == "https") return SendOverNetwork(request, cancelled);
+  return Failure("unsupported address (only http, https and file): " + request.url);
+}
+
+}  // namespace
+
+HttpResponse Http::Send(const HttpRequest& request) {
+  const std::atomic<bool> never{false};
+  return Send(request, never);
+}
+
+HttpResponse Http::Send(const HttpRequest& request, const std::atomic<bool>& cancelled) {
+  InitCurlOnce();
+  try {
+    return Dispatch(request, cancelled);
+  } catch (const std::exception& e) {
+    return Failure(std::string("HTTP failure: ") + e.what());
+  }
+}
+
+HttpResponse Http::Get(const std::string& url, double timeoutSeconds) {
+  HttpRequest request;
+  request.url = url;
+  request.timeoutSeconds = timeoutSeconds;
+  return Send(request);
+}
+
+}  // namespace engine
