@@ -1,10 +1,13 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/driver/Driver.h"
 #include "content/Scenes.h"
+#include "engine/services/Log.h"
+#include "engine/services/Settings.h"
 
 namespace app {
 
@@ -19,6 +22,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterTimeCommands(*driver_);
   RegisterObjectCommands(*driver_);
   RegisterInputCommands(*driver_);
+  RegisterServiceCommands(*driver_);
   Boot();
 }
 
@@ -28,12 +32,24 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Boot() {
+  OpenServices();
   content::RegisterScenes(*runtime_);
   if (options_.startScene.empty()) {
     runtime_->LoadSceneNow(content::FirstScene());
   } else {
     content::MakePersistentObjects(*runtime_);
     runtime_->LoadSceneNow(options_.startScene);
+  }
+}
+
+void GameApp::OpenServices() {
+  std::filesystem::create_directories(options_.settingsDir);
+  engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log");
+  auto& settings = runtime_->service<engine::Settings>();
+  settings.Open(options_.settingsDir);
+  for (const std::string& pref : options_.prefs) {
+    auto eq = pref.find('=');
+    settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
   }
 }
 

@@ -7,6 +7,7 @@
 namespace app {
 
 class Driver;
+class WindowLoop;
 
 // One run of the game: the runtime, the booted first scene and, with --drive, the driver.
 class GameApp {
@@ -23,8 +24,10 @@ class GameApp {
 
  private:
   void Boot();
+  void OpenServices();
   int RunDriver();
   int RunHeadless();
+  int RunWindowed();
 
   AppOptions options_;
   std::unique_ptr<engine::Runtime> runtime_;

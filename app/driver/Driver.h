@@ -72,5 +72,6 @@ class Driver {
 void RegisterTimeCommands(Driver& driver);
 void RegisterObjectCommands(Driver& driver);
 void RegisterInputCommands(Driver& driver);
+void RegisterServiceCommands(Driver& driver);
 
 }  // namespace app

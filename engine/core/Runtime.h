@@ -92,7 +92,7 @@ class Runtime {
   template <class T>
   T& service() {
     auto it = services_.find(typeid(T));
-    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    if (it != services_.end()) return static_cast<Holder<T>*>(it->second.get())->value;
     auto owned = std::make_unique<Holder<T>>(*this);
     T& ref = owned->value;
     if constexpr (std::is_base_of_v<System, T>) systems_.push_back(&ref);
