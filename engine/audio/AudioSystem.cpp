@@ -1,41 +1,25 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {
-
-// TODO(audio): write through engine/services/Log.h once that library is in the tree.
-void Warn(const std::string& text) {
-  std::cerr << "Warning: " << text << '\n';
-}
 
 std::unique_ptr<SdlMixerBackend> OpenMixer(const Runtime& runtime) {
   if (runtime.headless()) return nullptr;
   try {
     return std::make_unique<SdlMixerBackend>();
   } catch (const std::runtime_error& failure) {
-    Warn(std::string(failure.what()) + "; playing without sound");
+    Log::Warning(std::string(failure.what()) + "; playing without sound");
     return nullptr;
   }
 }
 
 }  // namespace
-
-template <>
-AudioSystem& Runtime::service<AudioSystem>() {
-  if (AudioSystem* existing = findService<AudioSystem>()) return *existing;
-  auto owned = std::make_unique<Holder<AudioSystem>>(*this);
-  AudioSystem& ref = owned->value;
-  systems_.push_back(&ref);
-  services_.emplace(typeid(AudioSystem), std::move(owned));
-  serviceOrder_.push_back(typeid(AudioSystem));
-  return ref;
-}
 
 AudioSystem::AudioSystem(Runtime& runtime)
     : recorder_([&runtime] { return runtime.clock().realTime; }), mixer_(OpenMixer(runtime)) {}

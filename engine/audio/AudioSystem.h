@@ -4,11 +4,11 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEvent.h"
 #include "engine/audio/RecordingBackend.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/System.h"
 
 namespace engine {
 
+class Runtime;
 class SdlMixerBackend;
 
 // The runtime's sound service. Sources start and stop voices through it; it sends them to the
@@ -42,10 +42,5 @@ class AudioSystem : public System {
   std::unique_ptr<SdlMixerBackend> mixer_;
   VoiceId lastVoice_ = 0;
 };
-
-// TODO(audio): drop once Runtime::service finds an existing service again (its lookup casts the
-// holder instead of the held value, which does not compile). Same steps as the generic version.
-template <>
-AudioSystem& Runtime::service<AudioSystem>();
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/services/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 namespace {
@@ -166,10 +167,14 @@ TEST_F(WindowedAudioTest, TwoOneShotsInOneFrameAreBothAudibleAndRecorded) {
 
 TEST(AudioFallback, WithoutADeviceAWindowRunRecordsButPlaysNothing) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::Log::Clear();
   engine::Runtime rt{engine::RuntimeOptions{.headless = false}};
   auto& audio = rt.service<engine::AudioSystem>();
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(audio.mixer(), nullptr);
+  auto lines = engine::Log::Lines().lines;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cannot start SDL audio"), std::string::npos) << lines[0];
   auto scene = std::make_unique<engine::Scene>("Fixture");
   auto& music = scene->Create("SoundManager").AddComponent<engine::AudioSource>();
   music.clip = AudioFixture::Clip("MainMenuClip", 1.0);
