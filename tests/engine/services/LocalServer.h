@@ -9,7 +9,7 @@
 // A loopback HTTP server for the tests, on a port of the system's choosing:
 //   GET /hello    200 "hello farm"
 //   GET /missing  404 "nothing here"
-//   POST /echo    200, the body, prefixed with the X-Farm header and the method
+//   POST, PUT, DELETE /echo 200, the body, prefixed with the X-Farm header and the method
 //   GET /redirect 302 to /hello
 //   GET /hold     answers "held" only once Release() is called (for time limits and shutdown)
 class LocalServer {
@@ -28,6 +28,7 @@ class LocalServer {
     };
     server_.Post("/echo", echo);
     server_.Put("/echo", echo);
+    server_.Delete("/echo", echo);
     server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/hello");
     });

@@ -36,7 +36,7 @@ TEST_F(HttpTest, ANonSuccessStatusIsNotOkButKeepsStatusAndBody) {
 }
 
 TEST_F(HttpTest, SendsMethodHeadersAndBody) {
-  for (const std::string method : {"POST", "PUT"}) {
+  for (const std::string method : {"POST", "PUT", "DELETE"}) {
     HttpRequest request;
     request.method = method;
     request.url = server.url("/echo");
