@@ -23,6 +23,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterObjectCommands(*driver_);
   RegisterInputCommands(*driver_);
   RegisterServiceCommands(*driver_);
+  RegisterUiCommands(*driver_);
+  RegisterAudioCommands(*driver_);
   Boot();
 }
 

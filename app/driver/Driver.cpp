@@ -75,6 +75,14 @@ bool Driver::BoolField(const Json& request, const char* name) {
   return v.get<bool>();
 }
 
+size_t Driver::SinceField(const Json& request) {
+  if (!request.contains("since")) return 0;
+  double since = NumberField(request, "since");
+  if (since < 0 || since > 1e15)
+    throw DriverError("field \"since\" must be a line index (0 or more)");
+  return static_cast<size_t>(since);
+}
+
 engine::GameObject& Driver::ObjectField(const Json& request, const char* name) const {
   const std::string path = StringField(request, name);
   engine::GameObject* object = runtime_.FindByPath(path, true);

@@ -46,6 +46,7 @@ class Driver {
   static std::string StringField(const Json& request, const char* name);
   static double NumberField(const Json& request, const char* name);
   static bool BoolField(const Json& request, const char* name);
+  static size_t SinceField(const Json& request);  // optional "since", default 0
   engine::GameObject& ObjectField(const Json& request, const char* name = "name") const;
   Json TimeFields() const;  // frames, real, game, scene
 
@@ -73,5 +74,7 @@ void RegisterTimeCommands(Driver& driver);
 void RegisterObjectCommands(Driver& driver);
 void RegisterInputCommands(Driver& driver);
 void RegisterServiceCommands(Driver& driver);
+void RegisterUiCommands(Driver& driver);
+void RegisterAudioCommands(Driver& driver);
 
 }  // namespace app

@@ -5,15 +5,6 @@
 #include "engine/services/Settings.h"
 
 namespace app {
-namespace {
-size_t SinceField(const Json& request) {
-  if (!request.contains("since")) return 0;
-  double since = Driver::NumberField(request, "since");
-  if (since < 0) throw DriverError("field \"since\" must not be negative");
-  return static_cast<size_t>(since);
-}
-}  // namespace
-
 void RegisterServiceCommands(Driver& driver) {
   Driver* d = &driver;
   driver.Register("prefs", [d](const Json&) {
@@ -23,7 +14,7 @@ void RegisterServiceCommands(Driver& driver) {
     return Json{{"entries", entries}};
   });
   driver.Register("log", [](const Json& r) {
-    engine::LogLines page = engine::Log::Lines(SinceField(r));
+    engine::LogLines page = engine::Log::Lines(Driver::SinceField(r));
     return Json{{"lines", page.lines}, {"next", page.next}};
   });
   driver.Register("quit", [](const Json&) {

@@ -15,7 +15,8 @@ std::string RunGame(const std::string& input, const fs::path& settings) {
   fs::path in = dir / "in.jsonl", out = dir / "out.jsonl";
   std::ofstream(in) << input;
   std::string cmd = std::string(FARMDAY_BINARY_DIR) + "/farmday --headless --drive --settings '" +
-                    settings.string() + "' < '" + in.string() + "' > '" + out.string() + "' 2>/dev/null";
+                    settings.string() + "' < '" + in.string() + "' > '" + out.string() +
+                    "' 2>/dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::stringstream s;
   s << std::ifstream(out).rdbuf();
@@ -25,20 +26,19 @@ std::string RunGame(const std::string& input, const fs::path& settings) {
 }  // namespace
 
 TEST(Process, AHeadlessRunIsRepeatable) {
-  const std::string input =
-      R"({"cmd":"status"})"
-      "\n"
-      R"({"cmd":"advance","seconds":2.5})"
-      "\n"
-      R"({"cmd":"pointer","down":true})"
-      "\n"
-      R"({"cmd":"frames","count":10})"
-      "\n"
-      R"({"cmd":"find","tag":"Untagged"})"
-      "\n"
-      "garbage\n"
-      R"({"cmd":"status"})"
-      "\n";
+  const std::string input = R"({"cmd":"status"})"
+                            "\n"
+                            R"({"cmd":"advance","seconds":2.5})"
+                            "\n"
+                            R"({"cmd":"pointer","down":true})"
+                            "\n"
+                            R"({"cmd":"frames","count":10})"
+                            "\n"
+                            R"({"cmd":"find","tag":"Untagged"})"
+                            "\n"
+                            "garbage\n"
+                            R"({"cmd":"status"})"
+                            "\n";
   fs::path s1 = fs::temp_directory_path() / "farmday-repeat-1";
   fs::path s2 = fs::temp_directory_path() / "farmday-repeat-2";
   fs::remove_all(s1);
@@ -54,7 +54,9 @@ TEST(Process, AHeadlessRunIsRepeatable) {
 
 TEST(Process, EndOfInputQuitsTheGame) {
   fs::path s = fs::temp_directory_path() / "farmday-eof";
-  std::string out = RunGame(R"({"cmd":"status"})" "\n", s);
+  std::string out = RunGame(R"({"cmd":"status"})"
+                            "\n",
+                            s);
   EXPECT_NE(out.find("\"ok\":true"), std::string::npos);
   fs::remove_all(s);
 }
