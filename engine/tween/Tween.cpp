@@ -24,13 +24,15 @@ class ScaleDriver : public TweenDriver {
 
 class RotateDriver : public TweenDriver {
  public:
-  RotateDriver(Transform& t, glm::vec3 euler, Space space)
+  RotateDriver(Transform& t, glm::vec3 euler, RotationSpace space)
       : t_(t), end_(Transform::FromEuler(euler)), space_(space) {}
-  void Begin() override { start_ = space_ == Space::World ? t_.rotation() : t_.localRotation; }
+  void Begin() override {
+    start_ = space_ == RotationSpace::World ? t_.rotation() : t_.localRotation;
+  }
   void Apply(float e) override {
     // glm's slerp takes the short way round.
     const glm::quat q = glm::normalize(glm::slerp(start_, end_, e));
-    if (space_ == Space::World)
+    if (space_ == RotationSpace::World)
       t_.setRotation(q);
     else
       t_.localRotation = q;
@@ -39,7 +41,7 @@ class RotateDriver : public TweenDriver {
  private:
   Transform& t_;
   glm::quat start_{1, 0, 0, 0}, end_;
-  Space space_;
+  RotationSpace space_;
 };
 
 class PunchRotationDriver : public TweenDriver {
@@ -100,11 +102,11 @@ TweenHandle Tween::ScaleTo(GameObject& target, float uniformScale, float duratio
 }
 
 TweenHandle Tween::RotateTo(Transform& target, glm::vec3 eulerDegrees, float duration,
-                            Space space) {
+                            RotationSpace space) {
   return AddOn(target, std::make_unique<RotateDriver>(target, eulerDegrees, space), duration);
 }
 TweenHandle Tween::RotateTo(GameObject& target, glm::vec3 eulerDegrees, float duration,
-                            Space space) {
+                            RotationSpace space) {
   return RotateTo(target.transform(), eulerDegrees, duration, space);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-enum class Space { World, Local };
+enum class RotationSpace { World, Local };
 
 // Tweens of a transform and of plain values, run by the current runtime's TweenSystem.
 // Every tween reads its start value on its first step; one with a duration of 0 or less
@@ -23,9 +23,9 @@ class Tween {
 
   // Turns to the Euler angles (degrees) by the shortest path.
   static TweenHandle RotateTo(Transform& target, glm::vec3 eulerDegrees, float duration,
-                              Space space = Space::World);
+                              RotationSpace space = RotationSpace::World);
   static TweenHandle RotateTo(GameObject& target, glm::vec3 eulerDegrees, float duration,
-                              Space space = Space::World);
+                              RotationSpace space = RotationSpace::World);
 
   // Swings the local rotation by punch (degrees) and back, vibrato swings a second, each swing
   // back reaching elasticity (0..1) of the one before; ends at the start rotation.

@@ -29,8 +29,8 @@ TEST_F(TweenFixture, RotateToInWorldOrLocalSpace) {
   auto& worldChild = GameObject::Create("World", &parent);
   auto& localChild = GameObject::Create("Local", &parent);
   const glm::vec3 target{0, 0, 30};
-  Tween::RotateTo(worldChild, target, 2.0f, Space::World);
-  Tween::RotateTo(localChild, target, 2.0f, Space::Local);
+  Tween::RotateTo(worldChild, target, 2.0f, RotationSpace::World);
+  Tween::RotateTo(localChild, target, 2.0f, RotationSpace::Local);
   rt.RunFrame(2.0);
   EXPECT_NEAR(AngleBetween(worldChild.transform().rotation(), Transform::FromEuler(target)), 0.0f,
               0.05f);
