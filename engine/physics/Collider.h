@@ -6,6 +6,12 @@
 namespace engine {
 
 class Rigidbody;
+class PhysicsWorld;
+class CharacterController;
+namespace physics_detail {
+struct ColliderProxy;
+class WorldImpl;
+}  // namespace physics_detail
 
 // A shape on an object, following its transform. Solid, or a trigger zone (isTrigger). Disabling
 // the component takes the shape out of the world.
@@ -19,12 +25,24 @@ class Collider : public Component {
 
   // World-space axis-aligned bounds of the shape, for navigation and broad checks.
   virtual void worldBounds(glm::vec3& min, glm::vec3& max) const = 0;
+  // The nearest enabled Rigidbody on this object or an ancestor: the body this shape moves with.
   Rigidbody* attachedRigidbody() const;
 
+  ~Collider() override;
+
  protected:
+  // Enabling puts the shape in the current runtime's PhysicsWorld; disabling, deactivating or
+  // destroying takes it out at once, without trigger exit calls (see PhysicsWorld.h).
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class CharacterController;
+  friend class physics_detail::WorldImpl;
+  PhysicsWorld* world_ = nullptr;                   // set while registered
+  physics_detail::ColliderProxy* proxy_ = nullptr;  // the world's record of this shape
 };
 
 class BoxCollider : public Collider {
