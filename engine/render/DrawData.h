@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/InterfaceMapping.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+// The per-instance data of an instanced mesh draw, as the vertex shader reads it.
+struct MeshInstanceData {
+  glm::mat4 world;
+  glm::vec4 colour;
+};
+
+// A run of instances of one mesh, drawn with one call. Blended runs come after all opaque ones.
+struct MeshBatch {
+  PrimitiveKind kind;
+  Shading shading;
+  bool blended;
+  uint32_t first;
+  uint32_t count;
+};
+
+// One corner of an interface quad. mode 0: rounded rect (local/halfSize/radius give its shape),
+// 1: picture × colour, 2: font coverage × colour.
+struct UiVertex {
+  glm::vec2 position;  // reference pixels
+  glm::vec2 uv;
+  glm::vec4 colour;
+  glm::vec2 local;  // position relative to the rect's centre, reference pixels
+  glm::vec2 halfSize;
+  float radius;
+  float mode;
+};
+
+// Interface triangles that share one picture (or need none), drawn with one call.
+struct UiBatch {
+  std::shared_ptr<const RgbaImage> image;
+  uint32_t firstIndex;
+  uint32_t indexCount;
+};
+
+struct DrawData {
+  std::vector<MeshInstanceData> instances;
+  std::vector<MeshBatch> meshBatches;
+  uint32_t culledMeshes = 0;
+  std::vector<UiVertex> uiVertices;
+  std::vector<uint32_t> uiIndices;
+  std::vector<UiBatch> uiBatches;
+};
+
+// Turns a RenderFrame into draw data on the CPU: meshes outside the view are dropped, the rest
+// grouped by primitive, shading and blending; the interface becomes one vertex stream cut into
+// batches only where the picture changes. Reuses the storage of `out` from frame to frame.
+class DrawDataBuilder {
+ public:
+  void Build(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,
+             DrawData& out);
+
+ private:
+  void BuildMeshes(const RenderFrame& frame, DrawData& out);
+  void BuildInterface(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,
+                      DrawData& out);
+
+  std::vector<uint32_t> bucketOf_;  // per frame mesh, its bucket or kCulled
+  TextLayoutResult layout_;
+};
+
+}  // namespace engine

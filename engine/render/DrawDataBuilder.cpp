@@ -1,0 +1,182 @@
+#include "engine/render/DrawData.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <variant>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kCulled = UINT32_MAX;
+constexpr int kBucketCount = kPrimitiveKindCount * 2 * 2;  // kind × shading × blended
+
+// Radius of a sphere around the unit primitive (sizes in RenderFrame.h).
+float BoundingRadius(PrimitiveKind kind) {
+  switch (kind) {
+    case PrimitiveKind::Cube:
+      return 0.867f;
+    case PrimitiveKind::Sphere:
+      return 0.5f;
+    case PrimitiveKind::Cylinder:
+      return 1.119f;
+    case PrimitiveKind::Capsule:
+      return 1.0f;
+    case PrimitiveKind::Cone:
+      return 0.708f;
+    case PrimitiveKind::Plane:
+      return 7.072f;
+  }
+  return 8.0f;
+}
+
+struct Frustum {
+  std::array<glm::vec4, 6> planes;  // inside: dot(plane.xyz, p) + plane.w >= 0, xyz unit length
+
+  explicit Frustum(const glm::mat4& viewProjection) {
+    const glm::mat4 m = glm::transpose(viewProjection);  // rows of the matrix as columns
+    planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Touches(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+int BucketIndex(PrimitiveKind kind, Shading shading, bool blended) {
+  return (int(blended) * kPrimitiveKindCount + int(kind)) * 2 + int(shading);
+}
+
+float MaxAxisScale(const glm::mat4& m) {
+  return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
+                             glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                             glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+// Appends one quad; corners in reference pixels, uv over the same corners.
+void PushQuad(DrawData& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+              const glm::vec4& colour, float mode, glm::vec2 centre = {}, glm::vec2 halfSize = {},
+              float radius = 0.0f) {
+  const uint32_t base = uint32_t(out.uiVertices.size());
+  const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+  for (int i = 0; i < 4; ++i)
+    out.uiVertices.push_back(
+        {corners[i], uvs[i], colour, corners[i] - centre, halfSize, radius, mode});
+  out.uiIndices.insert(out.uiIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// A rounded rect's quad reaches one pixel past its edge so the smoothed edge is not cut.
+void PushRoundedRect(DrawData& out, UiRect rect, glm::vec4 colour, float radius, float pixel) {
+  const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+  const glm::vec2 half = glm::max(rect.size() * 0.5f, glm::vec2(0.0f));
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  PushQuad(out, rect.min - pixel, rect.max + pixel, {}, {}, colour, 0.0f, centre, half, radius);
+}
+
+}  // namespace
+
+void DrawDataBuilder::Build(const RenderFrame& frame, const Font& font,
+                            const InterfaceMapping& mapping, DrawData& out) {
+  BuildMeshes(frame, out);
+  BuildInterface(frame, font, mapping, out);
+}
+
+void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, DrawData& out) {
+  const Frustum frustum(frame.camera.projection * frame.camera.view);
+  std::array<uint32_t, kBucketCount> counts{};
+  bucketOf_.resize(frame.meshes.size());
+  out.culledMeshes = 0;
+  for (size_t i = 0; i < frame.meshes.size(); ++i) {
+    const MeshInstance& mesh = frame.meshes[i];
+    const float radius = BoundingRadius(mesh.kind) * MaxAxisScale(mesh.world);
+    if (mesh.colour.a <= 0.0f || !frustum.Touches(glm::vec3(mesh.world[3]), radius)) {
+      bucketOf_[i] = kCulled;
+      ++out.culledMeshes;
+      continue;
+    }
+    const int bucket = BucketIndex(mesh.kind, mesh.shading, mesh.colour.a < 0.999f);
+    bucketOf_[i] = uint32_t(bucket);
+    ++counts[bucket];
+  }
+
+  std::array<uint32_t, kBucketCount> next{};
+  out.meshBatches.clear();
+  uint32_t first = 0;
+  for (int b = 0; b < kBucketCount; ++b) {
+    next[b] = first;
+    if (counts[b] == 0) continue;
+    const bool blended = b >= kBucketCount / 2;
+    const int kind = (b / 2) % kPrimitiveKindCount;
+    out.meshBatches.push_back({PrimitiveKind(kind), Shading(b % 2), blended, first, counts[b]});
+    first += counts[b];
+  }
+  out.instances.resize(first);
+  for (size_t i = 0; i < frame.meshes.size(); ++i) {
+    if (bucketOf_[i] == kCulled) continue;
+    out.instances[next[bucketOf_[i]]++] = {frame.meshes[i].world, frame.meshes[i].colour};
+  }
+}
+
+void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
+                                     const InterfaceMapping& mapping, DrawData& out) {
+  out.uiVertices.clear();
+  out.uiIndices.clear();
+  out.uiBatches.clear();
+  const float pixel = 1.0f / mapping.scale;  // one window pixel in reference pixels
+  out.uiBatches.push_back({nullptr, 0, 0});
+
+  auto needImage = [&](const std::shared_ptr<const RgbaImage>& image) {
+    UiBatch& current = out.uiBatches.back();
+    if (!current.image) {
+      current.image = image;
+    } else if (current.image != image) {
+      const uint32_t at = uint32_t(out.uiIndices.size());
+      current.indexCount = at - current.firstIndex;
+      out.uiBatches.push_back({image, at, 0});
+    }
+  };
+
+  for (const UiItem& item : frame.interface) {
+    std::visit(
+        [&](const auto& it) {
+          using T = std::decay_t<decltype(it)>;
+          if constexpr (std::is_same_v<T, UiRoundedRect>) {
+            UiRect rect = it.rect;
+            glm::vec4 colour = it.colour;
+            if (it.pressed) {
+              const float inset = std::min(2.0f, std::min(rect.size().x, rect.size().y) * 0.05f);
+              rect.min += inset;
+              rect.max -= inset;
+              colour = glm::vec4(glm::vec3(colour) * 0.8f, colour.a);
+            }
+            PushRoundedRect(out, rect, colour, it.cornerRadius, pixel);
+          } else if constexpr (std::is_same_v<T, UiImage>) {
+            if (it.image && !it.image->empty()) {
+              needImage(it.image);
+              PushQuad(out, it.rect.min, it.rect.max, it.uv.min, it.uv.max, it.tint, 1.0f);
+            } else {
+              PushRoundedRect(out, it.rect, it.tint, 0.0f, 0.0f);
+            }
+          } else {
+            LayoutText(font, it, mapping.scale, layout_);
+            for (const PlacedGlyph& g : layout_.glyphs)
+              PushQuad(out, g.min, g.max, g.uvMin, g.uvMax, it.colour, 2.0f);
+            if (layout_.hasCaret) {
+              const float width = std::max(2.0f, it.size * 0.08f);
+              const glm::vec2 top = layout_.caretTop - glm::vec2(width * 0.5f, 0.0f);
+              PushRoundedRect(out, {top, top + glm::vec2(width, layout_.caretHeight)},
+                              it.caretColour, 0.0f, 0.0f);
+            }
+          }
+        },
+        item);
+  }
+  UiBatch& last = out.uiBatches.back();
+  last.indexCount = uint32_t(out.uiIndices.size()) - last.firstIndex;
+  if (last.indexCount == 0) out.uiBatches.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// How the 1280×720 reference interface sits in a window: scaled uniformly by the smaller of the two
+// factors (width/1280, height/720) and centred, so nothing is stretched or cut off; a window of
+// another shape gets bars on two sides. Drawing and pointer hit-testing both use this one mapping.
+struct InterfaceMapping {
+  static constexpr float kReferenceWidth = 1280.0f;
+  static constexpr float kReferenceHeight = 720.0f;
+
+  float scale = 1.0f;      // window pixels per reference pixel
+  glm::vec2 offset{0.0f};  // window pixel position of the reference origin
+  glm::vec2 windowSize{kReferenceWidth, kReferenceHeight};
+
+  static InterfaceMapping ForWindow(glm::vec2 windowSize);
+
+  glm::vec2 ToReference(glm::vec2 windowPoint) const { return (windowPoint - offset) / scale; }
+  glm::vec2 ToWindow(glm::vec2 referencePoint) const { return referencePoint * scale + offset; }
+};
+
+}  // namespace engine

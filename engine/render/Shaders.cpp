@@ -1,0 +1,198 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::shaders {
+
+// Fog is shared by every 3D program: linear between start and end distance from the eye.
+#define FOG_FUNCTION                                                        \
+  "uniform vec3 uFogColour;\n"                                              \
+  "uniform vec3 uFog; // start, end, enabled\n"                             \
+  "float fogAmount(float d) {\n"                                            \
+  "  if (uFog.z < 0.5) return 0.0;\n"                                       \
+  "  return clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
+  "}\n"
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aWorld;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vNormal;
+out vec4 vColour;
+out vec3 vWorld;
+void main() {
+  vec4 world = aWorld * vec4(aPosition, 1.0);
+  // Normals go through the cofactor matrix, which stays right under non-uniform scale.
+  mat3 m = mat3(aWorld);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  float det = dot(m[0], cofactor[0]);
+  vNormal = cofactor * aNormal * (det < 0.0 ? -1.0 : 1.0);
+  vColour = aColour;
+  vWorld = world.xyz;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = "#version 330 core\n" FOG_FUNCTION R"(
+in vec3 vNormal;
+in vec4 vColour;
+in vec3 vWorld;  // distance is taken per pixel: across a large ground it is far from linear
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+out vec4 fragColour;
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  // Wrapped diffuse: the side away from the sun still falls off gently.
+  float diffuse = clamp((dot(n, uToSun) + 0.25) / 1.25, 0.0, 1.0);
+  vec3 lit = vColour.rgb * (uAmbient + uSunColour * diffuse);
+  fragColour = vec4(mix(lit, uFogColour, fogAmount(distance(vWorld, uEye))), vColour.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = corner;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+out vec4 fragColour;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  fragColour = vec4(mix(uHorizon, uSky, smoothstep(0.0, 0.45, dir.y)), 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreRadius;
+layout(location = 2) in float aStrength;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec2 vLocal;
+out float vStrength;
+out float vDistance;
+void main() {
+  vec3 world = aCentreRadius.xyz + vec3(aCorner.x, 0.0, aCorner.y) * aCentreRadius.w;
+  vLocal = aCorner;
+  vStrength = aStrength;
+  vDistance = distance(world, uEye);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kShadowFragment = "#version 330 core\n" FOG_FUNCTION R"(
+in vec2 vLocal;
+in float vStrength;
+in float vDistance;
+out vec4 fragColour;
+void main() {
+  float r = length(vLocal);
+  float a = vStrength * (1.0 - smoothstep(0.35, 1.0, r)) * (1.0 - fogAmount(vDistance));
+  fragColour = vec4(0.05, 0.06, 0.1, a);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uEye;
+out vec2 vLocal;
+out vec4 vColour;
+out float vDistance;
+void main() {
+  vec3 world = aCentreSize.xyz +
+               (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * aCentreSize.w);
+  vLocal = aCorner;
+  vColour = aColour;
+  vDistance = distance(world, uEye);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = "#version 330 core\n" FOG_FUNCTION R"(
+in vec2 vLocal;
+in vec4 vColour;
+in float vDistance;
+out vec4 fragColour;
+void main() {
+  float a = vColour.a * (1.0 - smoothstep(0.7, 1.0, length(vLocal)));
+  if (a <= 0.0) discard;
+  fragColour = vec4(mix(vColour.rgb, uFogColour, fogAmount(vDistance)), a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalfSize;
+layout(location = 5) in float aRadius;
+layout(location = 6) in float aMode;
+uniform float uScale;
+uniform vec2 uOffset;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+flat out vec2 vHalfSize;
+flat out float vRadius;
+flat out float vMode;
+void main() {
+  vec2 ndc = (aPosition * uScale + uOffset) / uViewport * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+  vUv = aUv;
+  vColour = aColour;
+  vLocal = aLocal;
+  vHalfSize = aHalfSize;
+  vRadius = aRadius;
+  vMode = aMode;
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+flat in vec2 vHalfSize;
+flat in float vRadius;
+flat in float vMode;
+uniform sampler2D uImage;
+uniform sampler2D uFont;
+uniform float uPixel;  // one window pixel in reference pixels
+out vec4 fragColour;
+void main() {
+  if (vMode < 0.5) {
+    vec2 q = abs(vLocal) - vHalfSize + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d / uPixel, 0.0, 1.0));
+  } else if (vMode < 1.5) {
+    fragColour = texture(uImage, vUv) * vColour;
+  } else {
+    fragColour = vec4(vColour.rgb, vColour.a * texture(uFont, vUv).r);
+  }
+  if (fragColour.a <= 0.0) discard;
+}
+)";
+
+#undef FOG_FUNCTION
+
+}  // namespace engine::shaders

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/DrawData.h"
+
+namespace engine {
+namespace {
+
+class DrawDataTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { font = new Font(Font::LoadDefault()); }
+  static void TearDownTestSuite() {
+    delete font;
+    font = nullptr;
+  }
+  void SetUp() override {
+    frame.camera.view = glm::lookAt(glm::vec3(0, 0, 10), glm::vec3(0), glm::vec3(0, 1, 0));
+    frame.camera.projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f);
+  }
+  MeshInstance At(PrimitiveKind kind, glm::vec3 position, Shading shading = Shading::Flat,
+                  float alpha = 1.0f) {
+    return {kind, shading, glm::translate(glm::mat4(1.0f), position), {1, 1, 1, alpha}};
+  }
+  void Build() { builder.Build(frame, *font, InterfaceMapping::ForWindow({1280, 720}), data); }
+
+  static Font* font;
+  RenderFrame frame;
+  DrawDataBuilder builder;
+  DrawData data;
+};
+Font* DrawDataTest::font = nullptr;
+
+TEST_F(DrawDataTest, GroupsInstancesIntoOneBatchPerMeshWithOpaqueFirst) {
+  frame.meshes = {At(PrimitiveKind::Sphere, {1, 0, 0}),
+                  At(PrimitiveKind::Cube, {0, 0, 0}),
+                  At(PrimitiveKind::Cube, {0, 1, 0}, Shading::Flat, 0.5f),
+                  At(PrimitiveKind::Cube, {0, 2, 0}),
+                  At(PrimitiveKind::Sphere, {2, 0, 0}, Shading::Smooth),
+                  At(PrimitiveKind::Sphere, {3, 0, 0})};
+  frame.meshes[3].colour = {0.2f, 0.3f, 0.4f, 1.0f};
+  Build();
+  ASSERT_EQ(data.meshBatches.size(), 4u);
+  ASSERT_EQ(data.instances.size(), 6u);
+  struct Expected {
+    PrimitiveKind kind;
+    Shading shading;
+    bool blended;
+    uint32_t count;
+  } expected[] = {{PrimitiveKind::Cube, Shading::Flat, false, 2},
+                  {PrimitiveKind::Sphere, Shading::Flat, false, 2},
+                  {PrimitiveKind::Sphere, Shading::Smooth, false, 1},
+                  {PrimitiveKind::Cube, Shading::Flat, true, 1}};
+  uint32_t first = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(data.meshBatches[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(data.meshBatches[i].shading, expected[i].shading) << i;
+    EXPECT_EQ(data.meshBatches[i].blended, expected[i].blended) << i;
+    EXPECT_EQ(data.meshBatches[i].count, expected[i].count) << i;
+    EXPECT_EQ(data.meshBatches[i].first, first) << i;
+    first += expected[i].count;
+  }
+  // Instances keep their own matrix and colour, in frame order within a batch.
+  EXPECT_EQ(data.instances[1].world, frame.meshes[3].world);
+  EXPECT_EQ(data.instances[1].colour, frame.meshes[3].colour);
+  EXPECT_EQ(data.instances[5].colour.a, 0.5f);
+}
+
+struct CullCase {
+  PrimitiveKind kind;
+  glm::vec3 position;
+  float scale;
+  bool visible;
+};
+
+class CullingTest : public DrawDataTest, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(CullingTest, DropsOnlyWhatCannotTouchTheView) {
+  const CullCase& c = GetParam();
+  frame.meshes = {{c.kind, Shading::Flat,
+                   glm::scale(glm::translate(glm::mat4(1.0f), c.position), glm::vec3(c.scale)),
+                   glm::vec4(1.0f)}};
+  Build();
+  EXPECT_EQ(data.instances.size(), c.visible ? 1u : 0u);
+  EXPECT_EQ(data.culledMeshes, c.visible ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CullingTest,
+    ::testing::Values(CullCase{PrimitiveKind::Cube, {0, 0, 0}, 1, true},
+                      CullCase{PrimitiveKind::Cube, {0, 0, 20}, 1, false},    // behind the eye
+                      CullCase{PrimitiveKind::Cube, {0, 0, -200}, 1, false},  // past the far plane
+                      CullCase{PrimitiveKind::Cube, {40, 0, 0}, 1, false},    // off to the side
+                      CullCase{PrimitiveKind::Cube, {40, 0, 0}, 60, true},    // but big enough
+                      CullCase{PrimitiveKind::Plane, {0, -3, 8}, 1, true},    // the ground ahead
+                      CullCase{
+                          PrimitiveKind::Cylinder, {0, 6.3f, 0}, 1, true},  // only its foot in view
+                      CullCase{PrimitiveKind::Sphere, {0, 0, 10.05f}, 1, true}));  // eye inside
+
+TEST_F(DrawDataTest, FullyTransparentMeshesAreNotDrawn) {
+  frame.meshes = {At(PrimitiveKind::Cube, {0, 0, 0}, Shading::Flat, 0.0f)};
+  Build();
+  EXPECT_TRUE(data.instances.empty());
+}
+
+TEST_F(DrawDataTest, InterfaceBatchesBreakOnlyWhereThePictureChanges) {
+  auto a = std::make_shared<RgbaImage>(RgbaImage{2, 2, std::vector<uint8_t>(16, 255), "a"});
+  auto b = std::make_shared<RgbaImage>(RgbaImage{2, 2, std::vector<uint8_t>(16, 128), "b"});
+  frame.Add(UiRoundedRect{{{0, 0}, {100, 100}}, {1, 0, 0, 1}, 10});
+  frame.Add(UiImage{{{0, 0}, {50, 50}}, a});
+  UiText label;
+  label.text = "OK";
+  label.rect = {{0, 0}, {100, 40}};
+  frame.Add(label);
+  frame.Add(UiImage{{{0, 0}, {50, 50}}, a});
+  frame.Add(UiImage{{{0, 0}, {50, 50}}, b});
+  frame.Add(UiRoundedRect{{{0, 0}, {10, 10}}, {0, 0, 1, 1}, 0});
+  Build();
+  ASSERT_EQ(data.uiBatches.size(), 2u);
+  EXPECT_EQ(data.uiBatches[0].image, a);
+  EXPECT_EQ(data.uiBatches[1].image, b);
+  const uint32_t quads = 1 + 1 + 2 + 1 + 1 + 1;
+  EXPECT_EQ(data.uiIndices.size(), quads * 6);
+  EXPECT_EQ(data.uiBatches[0].indexCount + data.uiBatches[1].indexCount, quads * 6);
+  EXPECT_EQ(data.uiBatches[1].firstIndex, data.uiBatches[0].indexCount);
+  for (uint32_t index : data.uiIndices) ASSERT_LT(index, data.uiVertices.size());
+}
+
+TEST_F(DrawDataTest, InterfaceVerticesFollowTheListOrderWithTheirModes) {
+  frame.Add(UiRoundedRect{{{10, 20}, {110, 70}}, {0, 1, 0, 1}, 8});
+  frame.Add(UiImage{{{0, 0}, {40, 40}}, nullptr, {0, 0, 1, 1}});  // no picture: a plain quad
+  UiText label;
+  label.text = "X";
+  label.rect = {{200, 200}, {300, 240}};
+  label.colour = {1, 1, 0, 1};
+  frame.Add(label);
+  Build();
+  ASSERT_EQ(data.uiVertices.size(), 12u);
+  EXPECT_EQ(data.uiVertices[0].mode, 0.0f);
+  EXPECT_EQ(data.uiVertices[0].halfSize, glm::vec2(50, 25));
+  EXPECT_EQ(data.uiVertices[0].radius, 8.0f);
+  EXPECT_EQ(data.uiVertices[4].mode, 0.0f);
+  EXPECT_EQ(data.uiVertices[4].colour, glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(data.uiVertices[8].mode, 2.0f);
+  EXPECT_EQ(data.uiVertices[8].colour, glm::vec4(1, 1, 0, 1));
+  EXPECT_GE(data.uiVertices[8].position.x, 200.0f);
+  ASSERT_EQ(data.uiBatches.size(), 1u);
+  EXPECT_EQ(data.uiBatches[0].image, nullptr);
+}
+
+TEST_F(DrawDataTest, APressedRectIsDarkerAndSmaller) {
+  UiRoundedRect button{{{100, 100}, {300, 160}}, {0.5f, 1.0f, 0.25f, 1.0f}, 12};
+  frame.Add(button);
+  button.pressed = true;
+  frame.Add(button);
+  Build();
+  ASSERT_EQ(data.uiVertices.size(), 8u);
+  const UiVertex& up = data.uiVertices[0];
+  const UiVertex& down = data.uiVertices[4];
+  EXPECT_LT(down.halfSize.x, up.halfSize.x);
+  EXPECT_LT(down.halfSize.y, up.halfSize.y);
+  EXPECT_NEAR(down.colour.g, 0.8f, 1e-5f);
+  EXPECT_EQ(down.colour.a, 1.0f);
+}
+
+TEST_F(DrawDataTest, TheRadiusNeverExceedsHalfTheShorterSide) {
+  frame.Add(UiRoundedRect{{{0, 0}, {200, 40}}, {1, 1, 1, 1}, 500});
+  Build();
+  EXPECT_EQ(data.uiVertices[0].radius, 20.0f);
+}
+
+TEST_F(DrawDataTest, ACaretAddsOneQuadAtTheEndOfTheText) {
+  UiText field;
+  field.text = "Tom";
+  field.rect = {{100, 100}, {400, 140}};
+  frame.Add(field);
+  Build();
+  const size_t without = data.uiVertices.size();
+  frame.interface.clear();
+  field.caretByte = 3;
+  frame.Add(field);
+  Build();
+  ASSERT_EQ(data.uiVertices.size(), without + 4);
+  const UiVertex& caret = data.uiVertices[without];
+  EXPECT_GT(caret.position.x, data.uiVertices[without - 2].position.x - 3.0f);
+  EXPECT_EQ(caret.mode, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <memory>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Window.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// A private copy of the decoder, only to read back what the test wrote.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+
+glm::vec3 PixelAt(const RgbaImage& image, int x, int y) {
+  const uint8_t* p = image.at(x, y);
+  return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Checks for leaks once the tests are done but before exit, while the windows are still open: at
+// exit the GL driver and X libraries tear themselves down and strand memory that is not ours.
+// Later checks (the one at exit) are then skipped.
+class LeakCheckWhileTheDriverIsLoaded : public ::testing::Environment {
+ public:
+  void TearDown() override { __lsan_do_leak_check(); }
+};
+const ::testing::Environment* const kLeakCheck =
+    ::testing::AddGlobalTestEnvironment(new LeakCheckWhileTheDriverIsLoaded);
+#endif
+
+// A window with its renderer, opened on first use and kept to the end of the process: opening a
+// GL context is the slow part, and the driver's own allocations stay reachable instead of
+// showing up as leaks when a context is torn down.
+struct GlTarget {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlRenderer> renderer;
+  std::string noDisplay;  // why there is no window
+};
+
+GlTarget& TargetOfSize(glm::ivec2 size) {
+  static auto* targets = new std::map<std::pair<int, int>, GlTarget>();
+  auto [it, made] = targets->try_emplace({size.x, size.y});
+  GlTarget& target = it->second;
+  if (!made) return target;
+  try {
+    WindowOptions options;
+    options.title = "render test";
+    options.width = size.x;
+    options.height = size.y;
+    options.vsync = false;
+    options.multisamples = 0;  // exact pixel colours
+    options.resizable = false;
+    target.window = std::make_unique<Window>(options);
+    target.renderer = std::make_unique<GlRenderer>();
+  } catch (const std::exception& e) {
+    target.renderer.reset();
+    target.noDisplay = e.what();
+  }
+  return target;
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlTarget& target = TargetOfSize(kSize);
+    if (!target.renderer) GTEST_SKIP() << "no display to render to: " << target.noDisplay;
+    window = target.window.get();
+    renderer = target.renderer.get();
+    ASSERT_EQ(window->drawableSize(), kSize);
+    frame.camera.view = glm::lookAt(glm::vec3(0, 0, 5), glm::vec3(0), glm::vec3(0, 1, 0));
+    frame.camera.projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 300.0f);
+    frame.camera.fog.enabled = false;
+    frame.camera.skyColour = {0.3f, 0.5f, 0.9f};
+  }
+
+  RgbaImage Render() {
+    window->MakeCurrent();
+    renderer->Draw(frame, kSize);
+    RgbaImage image = renderer->ReadPixels(kSize);
+    window->SwapBuffers();
+    return image;
+  }
+  // A backdrop that covers the whole interface, so only what is drawn on it differs.
+  void AddBackdrop(glm::vec4 colour) { frame.Add(UiImage{{{0, 0}, {1280, 720}}, nullptr, colour}); }
+
+  Window* window = nullptr;
+  GlRenderer* renderer = nullptr;
+  RenderFrame frame;
+};
+
+struct LitCase {
+  glm::vec3 colour;
+  float sun;      // grey sun colour
+  float ambient;  // grey ambient
+};
+
+class LitCubeTest : public GlRendererTest, public ::testing::WithParamInterface<LitCase> {};
+
+TEST_P(LitCubeTest, ACubeAtTheCentreShowsItsColourTimesTheLight) {
+  const LitCase& c = GetParam();
+  frame.sun.direction = {0, 0, -1};  // straight onto the face the camera sees
+  frame.sun.colour = glm::vec3(c.sun);
+  frame.sun.ambient = glm::vec3(c.ambient);
+  frame.meshes.push_back(
+      {PrimitiveKind::Cube, Shading::Flat, glm::mat4(1.0f), glm::vec4(c.colour, 1)});
+  const RgbaImage image = Render();
+
+  const glm::vec3 expected = glm::min(c.colour * (c.sun + c.ambient), glm::vec3(1.0f));
+  const glm::vec3 centre = PixelAt(image, 640, 360);
+  for (int ch = 0; ch < 3; ++ch)
+    EXPECT_NEAR(centre[ch], expected[ch], 3.0f / 255) << "channel " << ch;
+  // Straight up the middle, the top of the view is open sky.
+  const glm::vec3 sky = PixelAt(image, 640, 2);
+  for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(sky[ch], frame.camera.skyColour[ch], 3.0f / 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, LitCubeTest,
+                         ::testing::Values(LitCase{{0.8f, 0.2f, 0.2f}, 0.55f, 0.45f},
+                                           LitCase{{0.2f, 0.7f, 0.3f}, 0.55f, 0.45f},
+                                           LitCase{{0.9f, 0.8f, 0.1f}, 0.6f, 0.4f},
+                                           LitCase{{0.8f, 0.4f, 1.0f}, 0.2f, 0.3f}));
+
+TEST_F(GlRendererTest, TheSideAwayFromTheSunIsDarkerThanTheSideFacingIt) {
+  frame.sun.direction = glm::normalize(glm::vec3(-1, 0, -0.3f));  // lights the +x side
+  frame.camera.view = glm::lookAt(glm::vec3(3, 0, 3), glm::vec3(0), glm::vec3(0, 1, 0));
+  frame.meshes.push_back(
+      {PrimitiveKind::Cube, Shading::Flat, glm::mat4(1.0f), {0.8f, 0.8f, 0.8f, 1}});
+  const RgbaImage image = Render();
+  // Seen from (3,0,3) the +z face is on the left of the centre and the +x face on the right.
+  const float left = PixelAt(image, 590, 360).r, right = PixelAt(image, 690, 360).r;
+  EXPECT_GT(right, left + 0.1f);
+}
+
+TEST_F(GlRendererTest, FogPullsDistantMeshesTowardsTheFogColour) {
+  frame.camera.fog = {true, {0.9f, 0.9f, 0.9f}, 10.0f, 50.0f};
+  frame.sun = {{0, 0, -1}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  float previous = -1.0f;
+  for (float distance : {5.0f, 20.0f, 35.0f, 60.0f}) {
+    frame.meshes = {{PrimitiveKind::Cube,
+                     Shading::Flat,
+                     glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 5 - distance}),
+                                glm::vec3(distance * 0.3f)),
+                     {0.1f, 0.1f, 0.1f, 1}}};
+    const float red = PixelAt(Render(), 640, 360).r;
+    EXPECT_GT(red, previous) << "at " << distance;
+    previous = red;
+  }
+  EXPECT_NEAR(previous, 0.9f, 3.0f / 255);  // past the end: all fog
+}
+
+TEST_F(GlRendererTest, FogFollowsTheDistanceOfEachPixelAcrossALargeGround) {
+  frame.camera.fog = {true, {0.9f, 0.9f, 0.9f}, 40.0f, 160.0f};
+  frame.sun = {{0, -1, 0}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  frame.camera.view = glm::lookAt(glm::vec3(0, 3, 9), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));
+  // Corners 140 m away; the ground in front of the eye is a few metres off and clear of fog.
+  frame.meshes.push_back({PrimitiveKind::Plane,
+                          Shading::Flat,
+                          glm::scale(glm::mat4(1.0f), glm::vec3(20, 1, 20)),
+                          {0.4f, 0.7f, 0.3f, 1}});
+  const glm::vec3 near = PixelAt(Render(), 640, 680);
+  EXPECT_NEAR(near.r, 0.4f, 3.0f / 255);
+  EXPECT_NEAR(near.g, 0.7f, 3.0f / 255);
+}
+
+TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderIt) {
+  frame.sun = {{0, -1, 0}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  frame.camera.view = glm::lookAt(glm::vec3(0, 4, 4), glm::vec3(0), glm::vec3(0, 1, 0));
+  frame.meshes.push_back(
+      {PrimitiveKind::Plane, Shading::Flat, glm::mat4(1.0f), {0.4f, 0.8f, 0.3f, 1}});
+  frame.shadows.push_back({{0, 0, 0}, 0.8f, 0.5f});
+  const RgbaImage image = Render();
+  const glm::vec3 under = PixelAt(image, 640, 360), beside = PixelAt(image, 640 + 300, 360);
+  EXPECT_NEAR(beside.g, 0.8f, 3.0f / 255);
+  EXPECT_NEAR(under.g, beside.g * 0.5f + 0.06f * 0.5f, 6.0f / 255);
+}
+
+TEST_F(GlRendererTest, AParticleDrawsAsASoftDiscFacingTheCamera) {
+  const RgbaImage before = Render();
+  frame.particles.push_back({{0, 0, 0}, {1.0f, 0.2f, 0.1f, 1.0f}, 1.0f});
+  const RgbaImage image = Render();
+  const glm::vec3 centre = PixelAt(image, 640, 360);
+  EXPECT_NEAR(centre.r, 1.0f, 3.0f / 255);
+  EXPECT_NEAR(centre.g, 0.2f, 3.0f / 255);
+  // 1 unit across at 5 units away is about 125 pixels; its square corners stay clear.
+  EXPECT_EQ(PixelAt(image, 640 + 58, 360 + 58), PixelAt(before, 640 + 58, 360 + 58));
+  EXPECT_NE(PixelAt(image, 640 + 40, 360), PixelAt(before, 640 + 40, 360));
+}
+
+TEST_F(GlRendererTest, ThousandsOfPrimitivesCostOneCallPerMesh) {
+  for (int i = 0; i < 3000; ++i) {
+    const glm::vec3 p(float(i % 60) - 30.0f, float(i / 60 % 10) - 5.0f, -float(i / 600) * 4.0f);
+    frame.meshes.push_back({i % 2 ? PrimitiveKind::Cube : PrimitiveKind::Sphere,
+                            Shading::Flat,
+                            glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(0.3f)),
+                            {1, 1, 1, 1}});
+  }
+  Render();
+  EXPECT_EQ(renderer->stats().drawCalls, 1 + 2);  // the sky and two meshes
+  EXPECT_GT(renderer->stats().meshesDrawn, 500);
+}
+
+TEST_F(GlRendererTest, ARoundedRectShowsItsColourAndRoundsItsCorners) {
+  AddBackdrop({0, 0, 0, 1});
+  const glm::vec3 colour{0.2f, 0.6f, 0.9f};
+  frame.Add(UiRoundedRect{{{200, 200}, {400, 300}}, glm::vec4(colour, 1), 40});
+  UiRoundedRect pressed{{{600, 200}, {800, 300}}, glm::vec4(colour, 1), 40};
+  pressed.pressed = true;
+  frame.Add(pressed);
+  const RgbaImage image = Render();
+
+  const glm::vec3 centre = PixelAt(image, 300, 250);
+  for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(centre[ch], colour[ch], 2.0f / 255);
+  EXPECT_NEAR(PixelAt(image, 202, 250).b, colour.b, 2.0f / 255);  // the straight edge is filled
+  EXPECT_EQ(PixelAt(image, 203, 203), glm::vec3(0));              // the corner is cut away
+  EXPECT_EQ(PixelAt(image, 195, 250), glm::vec3(0));              // nothing spills outside
+  EXPECT_NEAR(PixelAt(image, 700, 250).b, colour.b * 0.8f, 2.0f / 255);  // pressed: darker
+}
+
+struct TextCase {
+  TextAlign align;
+  float inkCentreMin, inkCentreMax;  // where the ink's middle falls, across the 100..900 rect
+};
+
+class TextDrawTest : public GlRendererTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextDrawTest, ALabelDrawsInkOnlyInsideItsRect) {
+  AddBackdrop({1, 1, 1, 1});
+  UiText label;
+  label.text = "Collect the eggs";
+  label.rect = {{100, 100}, {900, 160}};
+  label.size = 40;
+  label.colour = {0, 0, 0, 1};
+  label.align = GetParam().align;
+  label.verticalAlign = TextVerticalAlign::Middle;
+  frame.Add(label);
+  const RgbaImage image = Render();
+
+  int inside = 0, outside = 0;
+  float inkMinX = 1e9f, inkMaxX = -1e9f;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      if (PixelAt(image, x, y).r > 0.6f) continue;
+      if (label.rect.contains({x + 0.5f, y + 0.5f})) {
+        ++inside;
+        inkMinX = std::min(inkMinX, float(x));
+        inkMaxX = std::max(inkMaxX, float(x));
+      } else {
+        ++outside;
+      }
+    }
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
+  const float centre = (inkMinX + inkMaxX) * 0.5f;
+  EXPECT_GE(centre, GetParam().inkCentreMin);
+  EXPECT_LE(centre, GetParam().inkCentreMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextDrawTest,
+                         ::testing::Values(TextCase{TextAlign::Left, 100, 400},
+                                           TextCase{TextAlign::Centre, 495, 505},
+                                           TextCase{TextAlign::Right, 600, 900}));
+
+TEST_F(GlRendererTest, APictureIsDrawnTintedInItsRect) {
+  AddBackdrop({0, 0, 0, 1});
+  auto picture = std::make_shared<RgbaImage>();
+  picture->width = 2;
+  picture->height = 1;
+  picture->pixels = {255, 0, 0, 255, 0, 255, 0, 255};  // red then green
+  frame.Add(UiImage{{{100, 100}, {500, 300}}, picture, {1, 1, 0.5f, 1}});
+  frame.Add(UiImage{{{600, 100}, {1000, 300}}, picture, {0.5f, 0.5f, 0.5f, 1}});
+  const RgbaImage image = Render();
+  EXPECT_NEAR(PixelAt(image, 120, 200).r, 1.0f, 2.0f / 255);
+  EXPECT_NEAR(PixelAt(image, 480, 200).g, 1.0f, 2.0f / 255);
+  EXPECT_NEAR(PixelAt(image, 620, 200).r, 0.5f, 2.0f / 255);
+  EXPECT_EQ(PixelAt(image, 90, 200), glm::vec3(0));
+}
+
+TEST_F(GlRendererTest, AScreenshotIsAPngOfTheWindowWithTheSamePixels) {
+  frame.meshes.push_back(
+      {PrimitiveKind::Sphere, Shading::Smooth, glm::mat4(1.0f), {0.9f, 0.5f, 0.1f, 1}});
+  UiText label;
+  label.text = "Level 1";
+  label.rect = {{20, 20}, {400, 80}};
+  frame.Add(label);
+  const RgbaImage shown = Render();
+  const std::string path = testing::TempDir() + "render_screenshot.png";
+  WritePng(shown, path);
+
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(bytes.size(), 33u);
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
+  EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+  auto be32 = [&](size_t at) {
+    return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 |
+           bytes[at + 3];
+  };
+  EXPECT_EQ(be32(16), kSize.x);
+  EXPECT_EQ(be32(20), kSize.y);
+
+  int w = 0, h = 0, channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4),
+      stbi_image_free);
+  ASSERT_TRUE(decoded) << stbi_failure_reason();
+  ASSERT_EQ(w, kSize.x);
+  ASSERT_EQ(h, kSize.y);
+  EXPECT_TRUE(std::equal(shown.pixels.begin(), shown.pixels.end(), decoded.get()));
+  std::filesystem::remove(path);
+}
+
+TEST(PngWriterTest, RefusesAnEmptyPictureAndAnUnwritablePath) {
+  EXPECT_THROW(WritePng(RgbaImage{}, testing::TempDir() + "empty.png"), std::runtime_error);
+  RgbaImage one{1, 1, {1, 2, 3, 255}, "dot"};
+  EXPECT_THROW(WritePng(one, "/nonexistent-folder/dot.png"), std::runtime_error);
+}
+
+// A window of another shape: the interface keeps its aspect, centred between bars.
+TEST(GlRendererLetterboxTest, TheInterfaceIsScaledByTheSmallerFactorAndCentred) {
+  GlTarget& target = TargetOfSize({640, 480});
+  if (!target.renderer) GTEST_SKIP() << "no display to render to: " << target.noDisplay;
+  Window* window = target.window.get();
+  GlRenderer* renderer = target.renderer.get();
+  window->MakeCurrent();
+  const glm::ivec2 size = window->drawableSize();
+  ASSERT_EQ(size, glm::ivec2(640, 480));
+  RenderFrame frame;
+  frame.camera.fog = {true, {0, 0, 0}, 10, 20};
+  frame.camera.skyColour = {0, 0, 0};
+  frame.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 100.0f);
+  frame.Add(UiImage{{{0, 0}, {1280, 720}}, nullptr, {1, 0, 0, 1}});
+  renderer->Draw(frame, size);
+  const RgbaImage image = renderer->ReadPixels(size);
+  // Scale 0.5: the 1280×720 area is 640×360, 60 pixels down from the top.
+  EXPECT_LT(PixelAt(image, 320, 30).r, 0.1f);
+  EXPECT_GT(PixelAt(image, 320, 65).r, 0.99f);
+  EXPECT_GT(PixelAt(image, 320, 414).r, 0.99f);
+  EXPECT_LT(PixelAt(image, 320, 450).r, 0.1f);
+  // The pointer mapping of the window agrees with the drawing.
+  const InterfaceMapping pointer = window->interfaceMapping();
+  EXPECT_EQ(pointer.ToReference({320, 60}), glm::vec2(640, 0));
+}
+
+}  // namespace
+}  // namespace engine
