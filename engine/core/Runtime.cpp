@@ -53,7 +53,7 @@ void Runtime::RunFrame() {
 void Runtime::RunFrame(double realSeconds) {
   StepClock(realSeconds);
   mainThread_.RunPending();
-  for (System* s : systems_) s->OnInput();
+  ForEachSystem([&](System& s) { s.OnInput(); });
   RunFixedSteps();
   StartNewComponents();
   ForEachLiveComponent([](Component& c) {
@@ -61,16 +61,16 @@ void Runtime::RunFrame(double realSeconds) {
   });
   StepAsyncLoad();
   scheduler_.Step();
-  for (System* s : systems_) s->AnimationStep();
+  ForEachSystem([&](System& s) { s.AnimationStep(); });
   ForEachLiveComponent([](Component& c) {
     if (c.started_) c.LateUpdate();
   });
   ForEachLiveComponent([](Component& c) { c.OnGUI(); });
-  for (System* s : systems_) s->InterfaceStep();
-  for (System* s : systems_) s->Render();
+  ForEachSystem([&](System& s) { s.InterfaceStep(); });
+  ForEachSystem([&](System& s) { s.Render(); });
   FlushDestroys();
   ApplySceneChange();
-  for (System* s : systems_) s->EndOfFrame();
+  ForEachSystem([&](System& s) { s.EndOfFrame(); });
   input_.pointerPressedThisFrame = false;
   input_.pointerReleasedThisFrame = false;
   input_.pointerDelta = {0, 0};
@@ -97,12 +97,18 @@ void Runtime::RunFixedSteps() {
     ForEachLiveComponent([](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
-    for (System* s : systems_) s->FixedStep(static_cast<float>(step));
+    ForEachSystem([&](System& s) { s.FixedStep(static_cast<float>(step)); });
     clock_.inFixedStep = false;
     ++steps;
   }
   if (steps == kMaxFixedStepsPerFrame) clock_.fixedAccumulator = 0;
-  for (System* s : systems_) s->AfterFixedSteps();
+  ForEachSystem([&](System& s) { s.AfterFixedSteps(); });
+}
+
+template <class F>
+void Runtime::ForEachSystem(F&& call) {
+  // By index: a hook may make the first instance of another service, which joins the list.
+  for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
 
 template <class F>
@@ -252,7 +258,7 @@ void Runtime::MakeLive(Scene& scene) {
   std::vector<Ref<GameObject>> refs(order.begin(), order.end());
   for (auto& r : refs)
     if (GameObject* o = r.get(); o && o->activeInHierarchy()) Awaken(*o);
-  for (System* s : systems_) s->OnSceneLive(scene);
+  ForEachSystem([&](System& s) { s.OnSceneLive(scene); });
 }
 
 // ---- scenes ----

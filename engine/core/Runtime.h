@@ -133,6 +133,8 @@ class Runtime {
   void StartNewComponents();
   template <class F>
   void ForEachLiveComponent(F&& call);
+  template <class F>
+  void ForEachSystem(F&& call);
   void FlushDestroys();
   void ApplySceneChange();
   void StepAsyncLoad();
