@@ -150,3 +150,34 @@ TEST_F(Fixture, TagsAndTypesAreFoundInHierarchyOrder) {
   EXPECT_EQ(rt.FindObjectsOfType<Probe>().size(), 0u);
   EXPECT_EQ(rt.FindObjectsOfType<Probe>(true).size(), 1u);
 }
+
+namespace {
+template <int N>
+struct LateSystem : System {
+  explicit LateSystem(Runtime&) {}
+  int steps = 0;
+  void AnimationStep() override { ++steps; }
+};
+
+// Makes several services from inside a hook, so the system list grows while it is being walked.
+struct MakerSystem : System {
+  explicit MakerSystem(Runtime& rt) : rt(rt) {}
+  Runtime& rt;
+  void OnInput() override {
+    rt.service<LateSystem<0>>();
+    rt.service<LateSystem<1>>();
+    rt.service<LateSystem<2>>();
+    rt.service<LateSystem<3>>();
+    rt.service<LateSystem<4>>();
+  }
+};
+}  // namespace
+
+TEST(Systems, AHookMayMakeTheFirstInstanceOfOtherServices) {
+  Runtime rt;
+  rt.service<MakerSystem>();
+  rt.RunFrame();
+  rt.RunFrame();
+  EXPECT_EQ(rt.service<LateSystem<0>>().steps, 2);
+  EXPECT_EQ(rt.service<LateSystem<4>>().steps, 2);
+}
