@@ -1,5 +1,6 @@
 #include "content/sounds/GameSounds.h"
 
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,13 +39,19 @@ const std::map<std::string_view, Recipe>& Recipes() {
 }
 }  // namespace
 
+// The recipes share nothing, so they are made side by side: boot waits for the longest tune only.
 GameSounds::GameSounds() {
+  std::vector<std::future<engine::AudioClipPtr>> making;
   for (const auto& field : game::AudioClipsSource::ClipFields()) {
     auto recipe = Recipes().find(field.name);
     if (recipe == Recipes().end())
       throw std::logic_error("no sound is made for the clip field " + std::string(field.name));
-    clips_.push_back(engine::synth::ToClip(std::string(field.name), recipe->second()));
+    making.push_back(
+        std::async(std::launch::async, [name = std::string(field.name), make = recipe->second] {
+          return engine::synth::ToClip(name, make());
+        }));
   }
+  for (auto& clip : making) clips_.push_back(clip.get());
 }
 
 engine::AudioClipPtr GameSounds::Find(std::string_view name) const {

@@ -9,8 +9,8 @@ namespace {
 // A soft off-beat shaker: short bursts of bright noise, one per half beat after each beat.
 Signal OffBeatShaker(double tempoBpm, int beats, uint64_t seed) {
   const double beat = 60.0 / tempoBpm;
-  Signal hit = ApplyEnvelope(HighPass(WhiteNoise(0.05, seed, 0.5f), 5000.0),
-                             Adsr{0.002, 0.02, 0.2f, 0.02});
+  Signal hit =
+      ApplyEnvelope(HighPass(WhiteNoise(0.05, seed, 0.5f), 5000.0), Adsr{0.002, 0.02, 0.2f, 0.02});
   std::vector<Layer> layers;
   for (int i = 0; i < beats; ++i) layers.push_back({hit, 0.5f, (i + 0.5) * beat});
   Signal out = Mix(layers);
@@ -20,9 +20,9 @@ Signal OffBeatShaker(double tempoBpm, int beats, uint64_t seed) {
 
 Signal Arrange(const Score& melody, const Instrument& lead, const Score& bass,
                const Instrument& low, int beats, uint64_t shakerSeed) {
-  Signal tune = Mix({{Sequence(melody, lead), 0.55f, 0.0},
-                     {Sequence(bass, low), 0.45f, 0.0},
-                     {OffBeatShaker(melody.tempoBpm, beats, shakerSeed), 0.35f, 0.0}});
+  Signal tune =
+      MixOf(Layer{Sequence(melody, lead), 0.55f, 0.0}, Layer{Sequence(bass, low), 0.45f, 0.0},
+            Layer{OffBeatShaker(melody.tempoBpm, beats, shakerSeed), 0.35f, 0.0});
   return Normalize(std::move(tune), 0.8f);
 }
 }  // namespace
@@ -50,8 +50,7 @@ Signal LevelTune() {
                           "D4:0.5 F#4:0.5 A4:0.5 D5:0.5 C5:0.5 B4:0.5 A4 "
                           "B4:0.5 A4:0.5 G4 D4 G4"),
                true};
-  Score bass{tempo,
-             ParseNotes("G2 D3 G2 D3 C3 G2 C3 G2 D3 A2 D3 A2 G2 D3 G2:2"), true};
+  Score bass{tempo, ParseNotes("G2 D3 G2 D3 C3 G2 C3 G2 D3 A2 D3 A2 G2 D3 G2:2"), true};
   return Arrange(melody, MakeInstrument(Wave::Square, Adsr{0.005, 0.08, 0.4f, 0.05}, 0.45f), bass,
                  MakeInstrument(Wave::Triangle, Adsr{0.01, 0.1, 0.5f, 0.06}, 0.9f), 16, 23);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Synth.h"
 
@@ -29,6 +31,15 @@ Signal FoodPlop();
 Signal EggSizzle();
 Signal WhistleTrill();
 Signal StickWhoosh();
+
+// Mixes layers taken by value, so that long signals are moved in rather than copied.
+template <class... Layers>
+Signal MixOf(Layers&&... layers) {
+  std::vector<engine::synth::Layer> all;
+  all.reserve(sizeof...(Layers));
+  (all.push_back(std::forward<Layers>(layers)), ...);
+  return engine::synth::Mix(all);
+}
 
 // Shared shaping: the product of two signals (amplitude modulation), as long as the shorter one.
 Signal Modulate(Signal carrier, const Signal& level);

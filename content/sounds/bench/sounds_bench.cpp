@@ -1,12 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include "content/sounds/GameSounds.h"
+#include "content/sounds/Recipes.h"
 
-// The whole set is synthesised at boot, so its cost is boot time.
+// The whole set is synthesised at boot, so its wall time is boot time.
 static void BM_SynthesiseGameSounds(benchmark::State& state) {
   for (auto _ : state) {
     content::sounds::GameSounds sounds;
     benchmark::DoNotOptimize(sounds.clips().data());
   }
 }
-BENCHMARK(BM_SynthesiseGameSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseGameSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest single recipe bounds the wall time on a machine with enough cores.
+static void BM_MenuTune(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(content::sounds::MenuTune().data());
+}
+BENCHMARK(BM_MenuTune)->Unit(benchmark::kMillisecond);

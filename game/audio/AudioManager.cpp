@@ -1,0 +1,107 @@
+#include "game/audio/AudioManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/PublishedInstance.h"
+
+namespace game {
+namespace {
+// The picture a button shows: its target graphic's, or the image on its own object.
+engine::Image* ButtonImage(engine::Button& button) {
+  if (auto* image = dynamic_cast<engine::Image*>(button.targetGraphic.get())) return image;
+  return button.GetComponent<engine::Image>();
+}
+
+void ShowOn(engine::Button& button, const std::shared_ptr<const engine::Sprite>& sprite) {
+  if (engine::Image* image = ButtonImage(button)) image->sprite = sprite;
+}
+}  // namespace
+
+void AudioManager::Awake() {
+  // Not the catalogue, so the catalogue's own publishing is skipped on purpose.
+  if (!PublishFirstOneWins(Instance, *this)) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+engine::AudioSource* AudioManager::CheckNullAudioSource(engine::AudioSource* audio, bool is3D) {
+  if (audio) return audio;
+  // The engine mixes every source in 2D, so a 3D source differs only in its name.
+  engine::GameObject& holder =
+      engine::GameObject::Create(is3D ? "AudioSource3D" : "AudioSource", &gameObject());
+  return &holder.AddComponent<engine::AudioSource>();
+}
+
+void AudioManager::setAudioPref(engine::AudioSource& source, const engine::AudioClipPtr& clip,
+                                bool loop, float volume) {
+  if (clip) source.gameObject().name = clip->name();
+  source.setLoop(loop);
+  source.setVolume(volume);
+  source.clip = clip;
+}
+
+void AudioManager::PlaySingleBg(const engine::AudioClipPtr& clip, float v, bool loop) {
+  SoundSource = CheckNullAudioSource(SoundSource.get(), false);
+  if (IsMusicOn) {
+    const bool sameClip = SoundSource->clip == clip;
+    setAudioPref(*SoundSource, clip, loop, v);
+    // The clip still sounding goes on; a new clip starts from its beginning.
+    if (SoundSource->time() == 0.0 || !sameClip) SoundSource->Play();
+  } else {
+    setAudioPref(*SoundSource, clip, true, v);
+  }
+}
+
+void AudioManager::PlaySingleSfx(const engine::AudioClipPtr& clip, float v) {
+  SfxSource = CheckNullAudioSource(SfxSource.get(), false);
+  if (IsSoundOn) {
+    setAudioPref(*SfxSource, clip, false, v);
+    if (!SfxSource->isPlaying()) SfxSource->Play();
+  } else {
+    setAudioPref(*SfxSource, clip, true, v);
+  }
+}
+
+void AudioManager::PlayOnShot(const engine::AudioClipPtr&, float, engine::AudioSource* source) {
+  if (!IsSoundOn) return;
+  engine::AudioSource* player = source ? source : CheckNullAudioSource(nullptr, false);
+  if (!player->isPlaying()) player->Play();
+}
+
+void AudioManager::StopSingle() {
+  // Stands in for a pause: the engine's sources cannot hold their place.
+  if (SoundSource && SoundSource->isPlaying()) SoundSource->Stop();
+}
+
+void AudioManager::StopSFx() {
+  if (SfxSource) SfxSource->Stop();
+}
+
+void AudioManager::StopExtraSFx(engine::AudioSource* source) {
+  if (source) source->Stop();
+}
+
+void AudioManager::ResumeBgSound() {
+  if (IsSoundOn && SoundSource && !SoundSource->isPlaying()) SoundSource->Play();
+}
+
+void AudioManager::SoundToggling(engine::Button& button) {
+  IsSoundOn = !IsSoundOn;
+  ShowOn(button, IsSoundOn ? SoundBtnEnabledImage : SoundBtnDisabledImage);
+}
+
+void AudioManager::MusicToggling(engine::Button& button) {
+  if (!IsMusicOn) {
+    IsMusicOn = true;
+    ShowOn(button, MusicBtnEnabledImage);
+    if (SoundSource && !SoundSource->isPlaying()) SoundSource->Play();
+  } else {
+    IsMusicOn = false;
+    ShowOn(button, MusicBtnDisabledImage);
+    StopSingle();
+  }
+}
+
+}  // namespace game
