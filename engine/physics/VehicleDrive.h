@@ -39,9 +39,10 @@ class VehicleDrive : public Component {
   float suspensionCompression = 4.4f;
   float wheelFriction = 1000.0f;
   float rollInfluence = 0.1f;
-  float maxEngineForce = 3000.0f;  // newtons at full throttle, per driven wheel
-  float maxBrakeForce = 80.0f;
-  float maxSteerAngle = 30.0f;  // degrees at full lock
+  float maxEngineForce = 1500.0f;  // newtons at full throttle, per driven wheel
+  float topSpeed = 15.0f;          // metres per second; the engine's pull fades out towards it
+  float maxBrakeForce = 1500.0f;   // newtons at full brake, per wheel
+  float maxSteerAngle = 30.0f;     // degrees at full lock
 
   void SetInputs(float throttle, float brake, float steering);
   void ClearInputs();  // back to the player's controls

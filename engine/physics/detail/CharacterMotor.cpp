@@ -19,6 +19,8 @@ constexpr float kGrazing = 1e-3f;
 // Overlaps shallower than this are left alone: the skin keeps the capsule clear of them anyway.
 constexpr float kPenetrationSlop = 1e-3f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+constexpr float kSurfaceProbeInset = 0.02f;
+constexpr float kSurfaceProbeHeight = 0.05f;
 
 glm::vec3 Horizontal(const glm::vec3& v) {
   return {v.x, 0.0f, v.z};
@@ -42,6 +44,20 @@ struct SweepHit {
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};  // away from the obstacle
   ColliderProxy* other = nullptr;
+  const btCollisionObject* object = nullptr;
+};
+
+// A ray that sees one Bullet object only.
+class SurfaceRay : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  SurfaceRay(const btCollisionObject* only, const btVector3& from, const btVector3& to)
+      : ClosestRayResultCallback(from, to), only_(only) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject == only_;
+  }
+
+ private:
+  const btCollisionObject* only_;
 };
 
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
@@ -129,7 +145,21 @@ class Motor {
     hit.point = ToGlm(callback.m_hitPointWorld);
     hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
     hit.other = callback.hit;
+    hit.object = callback.m_hitCollisionObject;
     return hit;
+  }
+
+  // The rounded bottom of the capsule meets a ledge's edge at a slant; what it stands on is the
+  // face beyond the edge. A short ray just past the contact point finds that face's normal.
+  glm::vec3 SurfaceUnder(const SweepHit& hit, const glm::vec3& capsuleCentre) const {
+    glm::vec3 outward = Horizontal(hit.point - capsuleCentre);
+    if (glm::length(outward) < kTinyMove) return hit.normal;
+    outward = glm::normalize(outward) * kSurfaceProbeInset;
+    const glm::vec3 from = hit.point + outward + kUp * kSurfaceProbeHeight;
+    const glm::vec3 to = hit.point + outward - kUp * kSurfaceProbeHeight;
+    SurfaceRay ray(hit.object, ToBt(from), ToBt(to));
+    bullet_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    return ray.hasHit() ? glm::normalize(ToGlm(ray.m_hitNormalWorld)) : hit.normal;
   }
 
   // Pushes the capsule out of solid shapes that moved into it.
@@ -187,8 +217,8 @@ class Motor {
   }
 
   // Lowers the capsule by `drop` (plus a probe for the ground just below). Returns whether it
-  // ends standing on walkable ground.
-  bool Settle(glm::vec3& position, float drop, CollisionFlags& flags) {
+  // ends standing on walkable ground, and where it touches that ground.
+  bool Settle(glm::vec3& position, float drop, CollisionFlags& flags, glm::vec3& groundPoint) {
     const float probe = drop + 2.0f * skin_ + kTinyMove;
     auto hit = Sweep(position, position - kUp * probe);
     if (!hit) {
@@ -196,13 +226,15 @@ class Motor {
       return false;
     }
     const float travel = std::max(0.0f, hit->distance - skin_);
-    if (!Walkable(hit->normal)) {
+    const glm::vec3 landing = position - kUp * std::min(travel, drop);
+    if (!Walkable(hit->normal) && !Walkable(SurfaceUnder(*hit, landing))) {
       position = Slide(position, -kUp * drop, false, flags);
       return false;
     }
     position -= kUp * std::min(travel, drop);
     Record(*hit);
     flags = flags | CollisionFlags::Below;
+    groundPoint = hit->point;
     return true;
   }
 
@@ -245,6 +277,7 @@ struct Outcome {
   glm::vec3 position{0.0f};
   CollisionFlags flags = CollisionFlags::None;
   bool grounded = false;
+  glm::vec3 groundPoint{0.0f};
   std::vector<CharacterHit> hits;
 };
 
@@ -270,7 +303,7 @@ Outcome Attempt(const WorldImpl& world, btCollisionWorld& bullet, ColliderProxy&
   if (motion.y > 0.0f) position = motor.Slide(position, kUp * motion.y, false, out.flags);
   const float drop = climbed + std::max(0.0f, -motion.y);
   if (motion.y <= 0.0f)
-    out.grounded = motor.Settle(position, drop, out.flags);
+    out.grounded = motor.Settle(position, drop, out.flags, out.groundPoint);
   else if (climbed > 0.0f)
     position -= kUp * climbed;
   out.position = position;
@@ -301,7 +334,11 @@ CollisionFlags WorldImpl::MoveCharacter(CharacterController& controller, const g
       wantedRun > kTinyMove && plainRun < wantedRun * 0.99f) {
     Outcome stepped =
         Attempt(*this, *world_, *self, controller, start, motion, controller.stepOffset);
-    if (stepped.grounded &&
+    // What it then stands on must be no higher than a step above where the feet were: standing
+    // on a taller ledge's edge would let it climb the rest with the next step.
+    const float feet = start.y - self->spec.dims.y;
+    const bool lowEnough = stepped.groundPoint.y <= feet + controller.stepOffset + kTinyMove;
+    if (stepped.grounded && lowEnough &&
         glm::length(Horizontal(stepped.position - start)) > plainRun + kTinyMove)
       result = std::move(stepped);
   }

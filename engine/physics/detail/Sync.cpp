@@ -150,7 +150,7 @@ void WorldImpl::Step(float dt) {
     // pairs with other sleeping things instead of working it out again.
     proxy->object->forceActivationState(proxy->awake ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
-  SyncVehicles();
+  SyncVehicles(dt);
 
   world_->stepSimulation(dt, 0, dt);
   ++steps_;

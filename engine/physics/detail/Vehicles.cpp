@@ -8,8 +8,9 @@
 
 namespace engine::physics_detail {
 namespace {
-// Applied with no throttle and no brake, so that a car let go rolls to a stop.
-constexpr float kCoastBrake = 5.0f;
+// Newtons per wheel held against rolling with no throttle and no brake, so that a car let go
+// rolls to a stop.
+constexpr float kCoastBrake = 100.0f;
 // Chassis axes for Bullet's vehicle: right X, up Y, forward Z; suspensions hang down and the
 // axle of every wheel points left, so that a positive steering value turns right.
 const btVector3 kWheelDown(0, -1, 0);
@@ -80,6 +81,15 @@ std::vector<VehicleWheel> DefaultWheels(const VehicleDrive& drive) {
     return wheels;
   }
   return {};
+}
+
+// Share of the engine force left at the current speed: none at the top speed in the direction
+// the throttle pushes, all of it from standstill or against the motion.
+float Pull(const VehicleDrive& drive, float throttle, const btRaycastVehicle& vehicle) {
+  if (drive.topSpeed <= 0.0f) return 1.0f;
+  const float speed = vehicle.getCurrentSpeedKmHour() / 3.6f;
+  const float along = throttle >= 0.0f ? speed : -speed;
+  return std::clamp(1.0f - along / drive.topSpeed, 0.0f, 1.0f);
 }
 
 void TuneWheels(btRaycastVehicle& vehicle, const VehicleDrive& drive) {
@@ -155,7 +165,7 @@ void WorldImpl::DropRig(VehicleProxy& rig) {
   rig.chassis = nullptr;
 }
 
-void WorldImpl::SyncVehicles() {
+void WorldImpl::SyncVehicles(float dt) {
   for (auto& rig : vehicles_) {
     VehicleDrive& drive = *rig->drive;
     BodyProxy* chassis = nullptr;
@@ -173,15 +183,16 @@ void WorldImpl::SyncVehicles() {
     TuneWheels(vehicle, drive);
     // Switched off, it stands parked: no power, wheels straight, brakes on.
     const glm::vec3 in = drive.isActiveAndEnabled() ? drive.inputs() : glm::vec3(0.0f, 1.0f, 0.0f);
-    const float engine = in.x * drive.maxEngineForce;
+    const float engine = in.x * drive.maxEngineForce * Pull(drive, in.x, vehicle);
     float brake = in.y * drive.maxBrakeForce;
     if (in.x == 0.0f && brake == 0.0f) brake = kCoastBrake;
+    const float brakeImpulse = brake * dt;  // Bullet takes the brake as an impulse per step
     const float steer = in.z * glm::radians(drive.maxSteerAngle);
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
       const bool front = vehicle.getWheelInfo(i).m_bIsFrontWheel;
       vehicle.setSteeringValue(front ? steer : 0.0f, i);
       vehicle.applyEngineForce(front ? 0.0f : engine, i);
-      vehicle.setBrake(brake, i);
+      vehicle.setBrake(brakeImpulse, i);
     }
   }
 }

@@ -80,7 +80,7 @@ class WorldImpl {
   void Deliver(const std::vector<ContactEvent>& events);
 
   // Vehicles (Vehicles.cpp).
-  void SyncVehicles();
+  void SyncVehicles(float dt);
   void AfterStepVehicles();
   void BuildRig(VehicleProxy& rig, BodyProxy& chassis);
   void DropRig(VehicleProxy& rig);
