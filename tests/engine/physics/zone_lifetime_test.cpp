@@ -111,8 +111,11 @@ TEST_F(ZoneLifetimeTest, HandlerDeactivatingTheVisitorStopsAllCallsToIt) {
 
 TEST_F(ZoneLifetimeTest, HandlerDestroyingItsOwnZoneIsSafeAndSilencesTheRestOfTheStep) {
   auto& zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
-  auto& zoneEars = zone.AddComponent<Listener>();
-  zoneEars.onCall = [&](const std::string&, Collider&) { Destroy(zone); };
+  int zoneCalls = 0;  // kept here: the zone's own listener goes with the zone
+  zone.AddComponent<Listener>().onCall = [&](const std::string&, Collider&) {
+    ++zoneCalls;
+    Destroy(zone);
+  };
   auto& first = Ball("First", {-1, 0, 0}, 0.5f);
   auto& second = Ball("Second", {1, 0, 0}, 0.5f);
   auto& firstEars = first.AddComponent<Listener>();
@@ -120,7 +123,7 @@ TEST_F(ZoneLifetimeTest, HandlerDestroyingItsOwnZoneIsSafeAndSilencesTheRestOfTh
   GoLive();
   RunSteps(4);
   // The zone is gone at the end of the first frame with a step; only one call reached it.
-  EXPECT_EQ(zoneEars.heard.size(), 1u);
+  EXPECT_EQ(zoneCalls, 1);
   EXPECT_LE(firstEars.heard.size() + secondEars.heard.size(), 1u);
   EXPECT_EQ(world().colliderCount(), 2u);
 }
