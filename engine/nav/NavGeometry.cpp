@@ -1,14 +1,19 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <array>
-#include <cmath>
 
 namespace engine {
 
-bool NavBox::Buries(const glm::vec3& point, float below, float belowTop) const {
-  const glm::vec3 local = glm::inverse(rotation) * (point - center);
-  return std::abs(local.x) < halfExtents.x && std::abs(local.z) < halfExtents.z &&
-         local.y >= -halfExtents.y - below && local.y < halfExtents.y - belowTop;
+BoxInterior::BoxInterior(const NavBox& box, float below, float belowTop)
+    : toLocal_(glm::mat3_cast(glm::inverse(box.rotation))),
+      center_(box.center),
+      low_(-box.halfExtents.x, -box.halfExtents.y - below, -box.halfExtents.z),
+      high_(box.halfExtents.x, box.halfExtents.y - belowTop, box.halfExtents.z) {}
+
+bool BoxInterior::Contains(const glm::vec3& point) const {
+  const glm::vec3 local = toLocal_ * (point - center_);
+  return local.x > low_.x && local.x < high_.x && local.z > low_.z && local.z < high_.z &&
+         local.y >= low_.y && local.y < high_.y;
 }
 
 std::vector<glm::vec3> NavBox::Corners() const {

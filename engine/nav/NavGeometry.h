@@ -11,10 +11,21 @@ struct NavBox {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 halfExtents{0.5f};
 
-  // True when the point lies inside, grown by `below` under the bottom face and shrunk by
-  // `belowTop` under the top face (local axes).
-  bool Buries(const glm::vec3& point, float below, float belowTop) const;
   std::vector<glm::vec3> Corners() const;
+};
+
+// Whether points lie inside a box grown by `below` under its bottom face and shrunk by `belowTop`
+// under its top face (along the box's own axes). The rotation is inverted once, for the many
+// points tested against one box.
+class BoxInterior {
+ public:
+  BoxInterior(const NavBox& box, float below, float belowTop);
+  bool Contains(const glm::vec3& point) const;
+
+ private:
+  glm::mat3 toLocal_;
+  glm::vec3 center_;
+  glm::vec3 low_, high_;
 };
 
 // The input of a navigation mesh build: a triangle soup (counter-clockwise seen from outside, so

@@ -4,7 +4,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourStatus.h>
 
+#include <cmath>
 #include <cstdio>
+#include <glm/gtc/type_ptr.hpp>
 #include <string>
 
 #include "engine/nav/RecastBuild.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kMaxPathPolygons = 4096;
 constexpr int kMaxVisitedPerMove = 32;
+constexpr int kMaxNearbyPolygons = 512;
 
 struct DetourFree {
   void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -35,22 +38,67 @@ struct MeshPoint {
 
 }  // namespace
 
-// Recast's surface sits one cell height above the geometry's. Points go up by that much on the
-// way in and come back down on the way out, so callers see the geometry's own heights.
 struct NavMesh::Detour {
   std::unique_ptr<dtNavMesh, DetourFree> mesh;
   std::unique_ptr<dtNavMeshQuery, DetourFree> query;
   dtQueryFilter filter;
-  float lift = 0.0f;
+  // Which connected piece of the mesh each polygon belongs to, by polygon index.
+  std::vector<int> island;
 
-  glm::vec3 Raised(const glm::vec3& p) const { return p + glm::vec3(0, lift, 0); }
-  glm::vec3 Lowered(const glm::vec3& p) const { return p - glm::vec3(0, lift, 0); }
-
-  // Takes and answers points in Detour's raised frame.
-  MeshPoint Nearest(const glm::vec3& raised, const glm::vec3& extents) const {
+  MeshPoint Nearest(const glm::vec3& point, const glm::vec3& extents) const {
     MeshPoint found;
-    query->findNearestPoly(&raised.x, &extents.x, &filter, &found.polygon, &found.position.x);
+    query->findNearestPoly(&point.x, &extents.x, &filter, &found.polygon, &found.position.x);
     return found;
+  }
+
+  int IslandOf(dtPolyRef polygon) const { return island[mesh->decodePolyIdPoly(polygon)]; }
+
+  void FindIslands() {
+    const dtMeshTile& tile = *static_cast<const dtNavMesh&>(*mesh).getTile(0);
+    island.assign(tile.header->polyCount, -1);
+    std::vector<unsigned> open;
+    int islands = 0;
+    for (int first = 0; first < tile.header->polyCount; ++first) {
+      if (island[first] >= 0) continue;
+      island[first] = islands;
+      open.assign(1, static_cast<unsigned>(first));
+      while (!open.empty()) {
+        const dtPoly& poly = tile.polys[open.back()];
+        open.pop_back();
+        for (unsigned k = poly.firstLink; k != DT_NULL_LINK; k = tile.links[k].next) {
+          const unsigned next = mesh->decodePolyIdPoly(tile.links[k].ref);
+          if (island[next] >= 0) continue;
+          island[next] = islands;
+          open.push_back(next);
+        }
+      }
+      ++islands;
+    }
+  }
+
+  // The point of the given island nearest to `point`, searching ever wider boxes around it.
+  MeshPoint NearestOnIsland(const glm::vec3& point, int wanted, glm::vec3 extents) const {
+    const dtMeshTile& tile = *static_cast<const dtNavMesh&>(*mesh).getTile(0);
+    const glm::vec3 meshSize =
+        glm::make_vec3(tile.header->bmax) - glm::make_vec3(tile.header->bmin);
+    dtPolyRef found[kMaxNearbyPolygons];
+    MeshPoint best;
+    float bestDistance = INFINITY;
+    while (true) {
+      int count = 0;
+      query->queryPolygons(&point.x, &extents.x, &filter, found, &count, kMaxNearbyPolygons);
+      for (int i = 0; i < count; ++i) {
+        if (IslandOf(found[i]) != wanted) continue;
+        glm::vec3 closest;
+        query->closestPointOnPoly(found[i], &point.x, &closest.x, nullptr);
+        if (const float d = glm::distance(closest, point); d < bestDistance) {
+          bestDistance = d;
+          best = {found[i], closest};
+        }
+      }
+      if (best.polygon || glm::all(glm::greaterThan(extents, meshSize))) return best;
+      extents *= 2.0f;
+    }
   }
 };
 
@@ -68,13 +116,13 @@ NavResult<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMeshSett
   DetourTileData tile = std::move(built).value();
 
   auto detour = std::make_unique<Detour>();
-  detour->lift = settings.cellHeight;
   detour->mesh.reset(dtAllocNavMesh());
   if (!detour->mesh) return NavError{"out of memory for the navigation mesh"};
   // The mesh takes the bytes over only once init succeeds.
   if (dtStatusFailed(detour->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA)))
     return NavError{"Detour refused the navigation mesh data"};
   tile.bytes.release();
+  detour->FindIslands();
   detour->query.reset(dtAllocNavMeshQuery());
   if (!detour->query ||
       dtStatusFailed(detour->query->init(detour->mesh.get(), settings.maxSearchNodes)))
@@ -90,10 +138,14 @@ NavMesh::~NavMesh() = default;
 
 NavResult<NavPath> NavMesh::FindPath(const glm::vec3& start, const glm::vec3& end) const {
   const Detour& d = *detour_;
-  const MeshPoint from = d.Nearest(d.Raised(start), settings_.queryExtents);
+  const MeshPoint from = d.Nearest(start, settings_.queryExtents);
   if (!from.polygon) return NavError{"start " + Describe(start) + " is off the navigation mesh"};
-  const MeshPoint to = d.Nearest(d.Raised(end), settings_.queryExtents);
+  MeshPoint to = d.Nearest(end, settings_.queryExtents);
   if (!to.polygon) return NavError{"end " + Describe(end) + " is off the navigation mesh"};
+  // An end on another island (inside a closed pen, on a box top) cannot be reached: aim for the
+  // nearest point of the start's island instead, rather than searching the whole island for it.
+  const bool reachable = d.IslandOf(to.polygon) == d.IslandOf(from.polygon);
+  if (!reachable) to = d.NearestOnIsland(end, d.IslandOf(from.polygon), settings_.queryExtents);
 
   std::vector<dtPolyRef> corridor(kMaxPathPolygons);
   int corridorSize = 0;
@@ -103,11 +155,12 @@ NavResult<NavPath> NavMesh::FindPath(const glm::vec3& start, const glm::vec3& en
   if (dtStatusFailed(searched) || corridorSize == 0)
     return NavError{"no route from " + Describe(start) + " to " + Describe(end)};
 
-  // An unreachable end leaves a corridor that stops short; aim for its nearest point instead.
+  // A search that ran out of nodes leaves a corridor that stops short: go as far as it leads.
   NavPath path;
-  path.complete = corridor[corridorSize - 1] == to.polygon;
+  const bool searchedThrough = corridor[corridorSize - 1] == to.polygon;
+  path.complete = reachable && searchedThrough;
   glm::vec3 goal = to.position;
-  if (!path.complete)
+  if (!searchedThrough)
     d.query->closestPointOnPoly(corridor[corridorSize - 1], &to.position.x, &goal.x, nullptr);
 
   const int maxCorners = corridorSize + 2;
@@ -119,39 +172,37 @@ NavResult<NavPath> NavMesh::FindPath(const glm::vec3& start, const glm::vec3& en
   if (dtStatusFailed(straightened) || cornerCount == 0)
     return NavError{"could not straighten the route to " + Describe(end)};
   for (int i = 0; i < cornerCount; ++i)
-    path.corners.push_back(d.Lowered({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]}));
+    path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
   return path;
 }
 
 NavResult<NavHit> NavMesh::SamplePosition(const glm::vec3& point, float maxDistance) const {
   if (!(maxDistance > 0)) return NavError{"the sample distance must be positive"};
   const Detour& d = *detour_;
-  const MeshPoint nearest = d.Nearest(d.Raised(point), glm::vec3(maxDistance));
-  const glm::vec3 position = d.Lowered(nearest.position);
-  const float distance = glm::distance(point, position);
+  const MeshPoint nearest = d.Nearest(point, glm::vec3(maxDistance));
+  const float distance = glm::distance(point, nearest.position);
   if (!nearest.polygon || distance > maxDistance)
     return NavError{"no navigation mesh within " + std::to_string(maxDistance) + " m of " +
                     Describe(point)};
-  return NavHit{position, distance};
+  return NavHit{nearest.position, distance};
 }
 
 NavResult<glm::vec3> NavMesh::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const {
   const Detour& d = *detour_;
-  const MeshPoint start = d.Nearest(d.Raised(from), settings_.queryExtents);
+  const MeshPoint start = d.Nearest(from, settings_.queryExtents);
   if (!start.polygon) return NavError{Describe(from) + " is off the navigation mesh"};
-  const glm::vec3 target = d.Raised(to);
   glm::vec3 reached{0.0f};
   dtPolyRef visited[kMaxVisitedPerMove];
   int visitedCount = 0;
   const dtStatus moved =
-      d.query->moveAlongSurface(start.polygon, &start.position.x, &target.x, &d.filter, &reached.x,
+      d.query->moveAlongSurface(start.polygon, &start.position.x, &to.x, &d.filter, &reached.x,
                                 visited, &visitedCount, kMaxVisitedPerMove);
   if (dtStatusFailed(moved) || visitedCount == 0)
     return NavError{"could not move along the mesh from " + Describe(from)};
   // The slide keeps the start's height; the polygon it ends in knows the surface height.
   glm::vec3 onSurface = reached;
   d.query->closestPointOnPoly(visited[visitedCount - 1], &reached.x, &onSurface.x, nullptr);
-  return d.Lowered(onSurface);
+  return onSurface;
 }
 
 }  // namespace engine

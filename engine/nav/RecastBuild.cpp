@@ -57,8 +57,8 @@ std::string CheckSettings(const NavMeshSettings& s) {
   if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentMaxClimb >= 0))
     return "agent radius and climb must not be negative, and its height must be positive";
   if (!(s.agentMaxSlope >= 0 && s.agentMaxSlope < 90)) return "max slope must be in [0, 90)";
-  if (!(s.detailSampleDistance >= 0.9f * s.cellSize))
-    return "the detail sample distance must be at least 0.9 cells";
+  if (s.detailSampleDistance != 0 && !(s.detailSampleDistance >= 0.9f * s.cellSize))
+    return "the detail sample distance must be 0 (none) or at least 0.9 cells";
   if (s.maxVertsPerPoly < 3 || s.maxVertsPerPoly > DT_VERTS_PER_POLYGON)
     return "vertices per polygon must be in [3, " + std::to_string(DT_VERTS_PER_POLYGON) + "]";
   return {};
@@ -71,6 +71,10 @@ std::string CheckGeometry(const NavGeometry& g) {
     if (index < 0 || static_cast<size_t>(index) >= g.vertices.size())
       return "triangle index " + std::to_string(index) + " is out of range";
   return {};
+}
+
+float HeightNudge(const rcConfig& cfg) {
+  return 0.01f * cfg.ch;
 }
 
 rcConfig MakeConfig(const NavGeometry& g, const NavMeshSettings& s) {
@@ -97,6 +101,10 @@ rcConfig MakeConfig(const NavGeometry& g, const NavMeshSettings& s) {
     cfg.bmax[axis] += cfg.cs;
   }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  // Recast rounds surface heights up to whole cells. Heights such as 0.3 m land a hair above a
+  // cell boundary in floating point and would round a whole cell too high; a grid raised by a
+  // hundredth of a cell absorbs that noise (and PackForDetour lowers the result again).
+  cfg.bmin[1] += HeightNudge(cfg);
   return cfg;
 }
 
@@ -117,6 +125,7 @@ void CloseBuriedSpans(const std::vector<NavBox>& solids, const rcConfig& cfg,
         std::min(chf.width - 1, static_cast<int>(std::floor((hi.x - cfg.bmin[0]) / cfg.cs)));
     const int z1 =
         std::min(chf.height - 1, static_cast<int>(std::floor((hi.z - cfg.bmin[2]) / cfg.cs)));
+    const BoxInterior interior(box, cfg.ch, 0.5f * cfg.ch);
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x) {
         const rcCompactCell& cell = chf.cells[x + z * chf.width];
@@ -125,10 +134,32 @@ void CloseBuriedSpans(const std::vector<NavBox>& solids, const rcConfig& cfg,
           const glm::vec3 surface(cfg.bmin[0] + (x + 0.5f) * cfg.cs,
                                   cfg.bmin[1] + chf.spans[i].y * cfg.ch,
                                   cfg.bmin[2] + (z + 0.5f) * cfg.cs);
-          if (box.Buries(surface, cfg.ch, 0.5f * cfg.ch)) chf.areas[i] = RC_NULL_AREA;
+          if (interior.Contains(surface)) chf.areas[i] = RC_NULL_AREA;
         }
       }
   }
+}
+
+// Faces that look down from the very bottom of the geometry (the underside of the ground) have
+// nothing beneath them to block, yet cost as much to rasterise as the floor itself. Drops them,
+// compacting `areas` to match the triangles kept.
+std::vector<int> WithoutFacesOnTheFloor(const NavGeometry& g, const rcConfig& cfg,
+                                        std::vector<unsigned char>& areas) {
+  const float floor = cfg.bmin[1] + 0.5f * cfg.ch;
+  std::vector<int> kept;
+  kept.reserve(g.indices.size());
+  size_t keptCount = 0;
+  for (size_t t = 0; t < g.triangleCount(); ++t) {
+    const glm::vec3& a = g.vertices[g.indices[3 * t]];
+    const glm::vec3& b = g.vertices[g.indices[3 * t + 1]];
+    const glm::vec3& c = g.vertices[g.indices[3 * t + 2]];
+    const bool facesDown = glm::cross(b - a, c - a).y < 0;
+    if (facesDown && std::max({a.y, b.y, c.y}) <= floor) continue;
+    kept.insert(kept.end(), {g.indices[3 * t], g.indices[3 * t + 1], g.indices[3 * t + 2]});
+    areas[keptCount++] = areas[t];
+  }
+  areas.resize(keptCount);
+  return kept;
 }
 
 bool BuildRegions(RecastLog& log, const NavMeshSettings& s, const rcConfig& cfg,
@@ -139,13 +170,11 @@ bool BuildRegions(RecastLog& log, const NavMeshSettings& s, const rcConfig& cfg,
              rcBuildRegions(&log, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
     case NavMeshSettings::Partition::Monotone:
       return rcBuildRegionsMonotone(&log, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
-    case NavMeshSettings::Partition::Layers:
-      return rcBuildLayerRegions(&log, chf, 0, cfg.minRegionArea);
   }
   return false;
 }
 
-NavResult<DetourTileData> PackForDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
+NavResult<DetourTileData> PackForDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail* dmesh,
                                         const rcConfig& cfg, const NavMeshSettings& s) {
   dtNavMeshCreateParams params{};
   params.verts = pmesh.verts;
@@ -155,16 +184,19 @@ NavResult<DetourTileData> PackForDetour(const rcPolyMesh& pmesh, const rcPolyMes
   params.polyFlags = pmesh.flags;
   params.polyCount = pmesh.npolys;
   params.nvp = pmesh.nvp;
-  params.detailMeshes = dmesh.meshes;
-  params.detailVerts = dmesh.verts;
-  params.detailVertsCount = dmesh.nverts;
-  params.detailTris = dmesh.tris;
-  params.detailTriCount = dmesh.ntris;
+  if (dmesh) {
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+  }
   params.walkableHeight = s.agentHeight;
   params.walkableRadius = s.agentRadius;
   params.walkableClimb = s.agentMaxClimb;
   rcVcopy(params.bmin, pmesh.bmin);
   rcVcopy(params.bmax, pmesh.bmax);
+  params.bmin[1] -= HeightNudge(cfg);  // polygon heights are cells above this
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
@@ -210,12 +242,14 @@ NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
   std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
   rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts, vertCount, tris, triCount,
                           areas.data());
-  if (!rcRasterizeTriangles(&log, verts, vertCount, tris, areas.data(), triCount, *solid,
-                            cfg.walkableClimb))
+  const std::vector<int> kept = WithoutFacesOnTheFloor(geometry, cfg, areas);
+  if (!rcRasterizeTriangles(&log, verts, vertCount, kept.data(), areas.data(),
+                            static_cast<int>(kept.size() / 3), *solid, cfg.walkableClimb))
     return NavError{log.Describe("rasterising the triangles")};
 
   rcFilterLowHangingWalkableObstacles(&log, cfg.walkableClimb, *solid);
-  rcFilterLedgeSpans(&log, cfg.walkableHeight, cfg.walkableClimb, *solid);
+  if (settings.filterLedges)
+    rcFilterLedgeSpans(&log, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&log, cfg.walkableHeight, *solid);
 
   RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
@@ -237,14 +271,21 @@ NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
   if (!pmesh || !rcBuildPolyMesh(&log, *contours, cfg.maxVertsPerPoly, *pmesh))
     return NavError{log.Describe("building polygons")};
   if (pmesh->npolys == 0) return NavError{"the geometry has no walkable surface for this agent"};
-  RecastPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  if (!dmesh || !rcBuildPolyMeshDetail(&log, *pmesh, *chf, cfg.detailSampleDist,
-                                       cfg.detailSampleMaxError, *dmesh))
-    return NavError{log.Describe("building the height detail")};
+  // Without height detail Detour triangulates the polygons themselves.
+  RecastPtr<rcPolyMeshDetail> dmesh;
+  if (cfg.detailSampleDist > 0) {
+    dmesh.reset(rcAllocPolyMeshDetail());
+    if (!dmesh || !rcBuildPolyMeshDetail(&log, *pmesh, *chf, cfg.detailSampleDist,
+                                         cfg.detailSampleMaxError, *dmesh))
+      return NavError{log.Describe("building the height detail")};
+    // Recast lifts the detail surface one cell above the polygons it details; the path corners
+    // come from the polygons, so bring the detail back down to keep all answers at one height.
+    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[3 * i + 1] -= cfg.ch + HeightNudge(cfg);
+  }
 
   for (int i = 0; i < pmesh->npolys; ++i)
     pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-  return PackForDetour(*pmesh, *dmesh, cfg, settings);
+  return PackForDetour(*pmesh, dmesh.get(), cfg, settings);
 }
 
 }  // namespace engine

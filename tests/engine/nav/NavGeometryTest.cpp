@@ -58,7 +58,7 @@ TEST(NavGeometryTest, FloorOfAStandingBoxFacesUp) {
   EXPECT_EQ(upward, 2);
 }
 
-TEST(NavGeometryTest, BuriesPointsInsideButNotOnTop) {
+TEST(NavGeometryTest, BoxInteriorHoldsPointsInsideButNotOnTop) {
   const engine::NavBox box{
       {0, 1, 0}, glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)), {2, 1, 0.5f}};
   struct Case {
@@ -71,8 +71,9 @@ TEST(NavGeometryTest, BuriesPointsInsideButNotOnTop) {
       {{1.2f, 1, -1.2f}, true},                          // along the turned long axis
       {{1.2f, 1, 1.2f}, false},                          // across it
   };
+  const engine::BoxInterior interior(box, 0.1f, 0.1f);
   for (const Case& c : cases)
-    EXPECT_EQ(box.Buries(c.point, 0.1f, 0.1f), c.buried)
+    EXPECT_EQ(interior.Contains(c.point), c.buried)
         << c.point.x << " " << c.point.y << " " << c.point.z;
 }
 
