@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kMaxPathPolygons = 4096;
 constexpr int kMaxVisitedPerMove = 32;
-constexpr int kMaxNearbyPolygons = 512;
 
 struct DetourFree {
   void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -76,27 +75,37 @@ struct NavMesh::Detour {
     }
   }
 
+  // Keeps the closest point among the polygons of one island that a box query touches.
+  struct IslandSearch : dtPolyQuery {
+    IslandSearch(const Detour& detour, const glm::vec3& point, int island)
+        : detour(detour), point(point), island(island) {}
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+      for (int i = 0; i < count; ++i) {
+        if (detour.IslandOf(refs[i]) != island) continue;
+        glm::vec3 closest;
+        detour.query->closestPointOnPoly(refs[i], &point.x, &closest.x, nullptr);
+        if (const float d = glm::distance(closest, point); d < bestDistance) {
+          bestDistance = d;
+          best = {refs[i], closest};
+        }
+      }
+    }
+    const Detour& detour;
+    const glm::vec3 point;
+    const int island;
+    MeshPoint best;
+    float bestDistance = INFINITY;
+  };
+
   // The point of the given island nearest to `point`, searching ever wider boxes around it.
   MeshPoint NearestOnIsland(const glm::vec3& point, int wanted, glm::vec3 extents) const {
     const dtMeshTile& tile = *static_cast<const dtNavMesh&>(*mesh).getTile(0);
     const glm::vec3 meshSize =
         glm::make_vec3(tile.header->bmax) - glm::make_vec3(tile.header->bmin);
-    dtPolyRef found[kMaxNearbyPolygons];
-    MeshPoint best;
-    float bestDistance = INFINITY;
+    IslandSearch search(*this, point, wanted);
     while (true) {
-      int count = 0;
-      query->queryPolygons(&point.x, &extents.x, &filter, found, &count, kMaxNearbyPolygons);
-      for (int i = 0; i < count; ++i) {
-        if (IslandOf(found[i]) != wanted) continue;
-        glm::vec3 closest;
-        query->closestPointOnPoly(found[i], &point.x, &closest.x, nullptr);
-        if (const float d = glm::distance(closest, point); d < bestDistance) {
-          bestDistance = d;
-          best = {found[i], closest};
-        }
-      }
-      if (best.polygon || glm::all(glm::greaterThan(extents, meshSize))) return best;
+      query->queryPolygons(&point.x, &extents.x, &filter, &search);
+      if (search.best.polygon || glm::all(glm::greaterThan(extents, meshSize))) return search.best;
       extents *= 2.0f;
     }
   }

@@ -213,35 +213,24 @@ NavResult<DetourTileData> PackForDetour(const rcPolyMesh& pmesh, const rcPolyMes
   return tile;
 }
 
-}  // namespace
-
-NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
-                                          const NavMeshSettings& settings) {
-  if (std::string problem = CheckSettings(settings); !problem.empty())
-    return NavError{"bad navigation settings: " + problem};
-  if (std::string problem = CheckGeometry(geometry); !problem.empty())
-    return NavError{"bad navigation geometry: " + problem};
-
-  RecastLog log;
-  const rcConfig cfg = MakeConfig(geometry, settings);
-  if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells)
-    return NavError{"the geometry spans " + std::to_string(cfg.width) + "x" +
-                    std::to_string(cfg.height) + " cells, more than " +
-                    std::to_string(kMaxGridCells) + ": use a larger cell size"};
+// Voxelises the surfaces that face up steeply enough to walk on as floor and everything else as
+// blocking, drops what an agent cannot stand in, and keeps the open spans with their neighbours.
+NavResult<RecastPtr<rcCompactHeightfield>> Voxelise(const NavGeometry& geometry,
+                                                    const rcConfig& cfg,
+                                                    const NavMeshSettings& settings,
+                                                    RecastLog& log) {
   const float* verts = &geometry.vertices[0].x;
   const int vertCount = static_cast<int>(geometry.vertices.size());
-  const int* tris = geometry.indices.data();
   const int triCount = static_cast<int>(geometry.triangleCount());
 
-  // Voxelise the surfaces that face up steeply enough to walk on, and everything else as blocking.
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
   if (!solid ||
       !rcCreateHeightfield(&log, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return NavError{log.Describe("making the " + std::to_string(cfg.width) + "x" +
                                  std::to_string(cfg.height) + " heightfield")};
   std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
-  rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts, vertCount, tris, triCount,
-                          areas.data());
+  rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts, vertCount, geometry.indices.data(),
+                          triCount, areas.data());
   const std::vector<int> kept = WithoutFacesOnTheFloor(geometry, cfg, areas);
   if (!rcRasterizeTriangles(&log, verts, vertCount, kept.data(), areas.data(),
                             static_cast<int>(kept.size() / 3), *solid, cfg.walkableClimb))
@@ -252,40 +241,73 @@ NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
     rcFilterLedgeSpans(&log, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&log, cfg.walkableHeight, *solid);
 
-  RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&log, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+  RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield());
+  if (!open ||
+      !rcBuildCompactHeightfield(&log, cfg.walkableHeight, cfg.walkableClimb, *solid, *open))
     return NavError{log.Describe("compacting the heightfield")};
-  solid.reset();
+  return open;
+}
 
-  CloseBuriedSpans(geometry.solids, cfg, *chf);
-  if (!rcErodeWalkableArea(&log, cfg.walkableRadius, *chf))
-    return NavError{log.Describe("shrinking the walkable area by the agent radius")};
-  if (!BuildRegions(log, settings, cfg, *chf))
-    return NavError{log.Describe("partitioning the walkable area")};
-
+// Turns the walkable spans into convex polygons, and the height detail when asked for.
+struct Polygons {
+  RecastPtr<rcPolyMesh> mesh;
+  RecastPtr<rcPolyMeshDetail> detail;  // empty: Detour triangulates the polygons themselves
+};
+NavResult<Polygons> Polygonise(rcCompactHeightfield& open, const rcConfig& cfg, RecastLog& log) {
   RecastPtr<rcContourSet> contours(rcAllocContourSet());
   if (!contours ||
-      !rcBuildContours(&log, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+      !rcBuildContours(&log, open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
     return NavError{log.Describe("tracing contours")};
-  RecastPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
-  if (!pmesh || !rcBuildPolyMesh(&log, *contours, cfg.maxVertsPerPoly, *pmesh))
+  Polygons polygons;
+  polygons.mesh.reset(rcAllocPolyMesh());
+  if (!polygons.mesh || !rcBuildPolyMesh(&log, *contours, cfg.maxVertsPerPoly, *polygons.mesh))
     return NavError{log.Describe("building polygons")};
-  if (pmesh->npolys == 0) return NavError{"the geometry has no walkable surface for this agent"};
-  // Without height detail Detour triangulates the polygons themselves.
-  RecastPtr<rcPolyMeshDetail> dmesh;
+  if (polygons.mesh->npolys == 0)
+    return NavError{"the geometry has no walkable surface for this agent"};
+  for (int i = 0; i < polygons.mesh->npolys; ++i)
+    polygons.mesh->flags[i] = polygons.mesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
   if (cfg.detailSampleDist > 0) {
-    dmesh.reset(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&log, *pmesh, *chf, cfg.detailSampleDist,
-                                         cfg.detailSampleMaxError, *dmesh))
+    polygons.detail.reset(rcAllocPolyMeshDetail());
+    if (!polygons.detail || !rcBuildPolyMeshDetail(&log, *polygons.mesh, open, cfg.detailSampleDist,
+                                                   cfg.detailSampleMaxError, *polygons.detail))
       return NavError{log.Describe("building the height detail")};
     // Recast lifts the detail surface one cell above the polygons it details; the path corners
     // come from the polygons, so bring the detail back down to keep all answers at one height.
-    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[3 * i + 1] -= cfg.ch + HeightNudge(cfg);
+    rcPolyMeshDetail& detail = *polygons.detail;
+    for (int i = 0; i < detail.nverts; ++i) detail.verts[3 * i + 1] -= cfg.ch + HeightNudge(cfg);
   }
+  return polygons;
+}
 
-  for (int i = 0; i < pmesh->npolys; ++i)
-    pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-  return PackForDetour(*pmesh, dmesh.get(), cfg, settings);
+}  // namespace
+
+NavResult<DetourTileData> BuildDetourTile(const NavGeometry& geometry,
+                                          const NavMeshSettings& settings) {
+  if (std::string problem = CheckSettings(settings); !problem.empty())
+    return NavError{"bad navigation settings: " + problem};
+  if (std::string problem = CheckGeometry(geometry); !problem.empty())
+    return NavError{"bad navigation geometry: " + problem};
+  const rcConfig cfg = MakeConfig(geometry, settings);
+  if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells)
+    return NavError{"the geometry spans " + std::to_string(cfg.width) + "x" +
+                    std::to_string(cfg.height) + " cells, more than " +
+                    std::to_string(kMaxGridCells) + ": use a larger cell size"};
+
+  RecastLog log;
+  auto voxels = Voxelise(geometry, cfg, settings, log);
+  if (!voxels) return NavError{voxels.error()};
+  RecastPtr<rcCompactHeightfield> open = std::move(voxels).value();
+
+  CloseBuriedSpans(geometry.solids, cfg, *open);
+  if (!rcErodeWalkableArea(&log, cfg.walkableRadius, *open))
+    return NavError{log.Describe("shrinking the walkable area by the agent radius")};
+  if (!BuildRegions(log, settings, cfg, *open))
+    return NavError{log.Describe("partitioning the walkable area")};
+
+  auto polygons = Polygonise(*open, cfg, log);
+  if (!polygons) return NavError{polygons.error()};
+  return PackForDetour(*polygons->mesh, polygons->detail.get(), cfg, settings);
 }
 
 }  // namespace engine
