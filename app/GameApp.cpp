@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
+#include "game/core/GameManager.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterServiceCommands(*driver_);
   RegisterUiCommands(*driver_);
   RegisterAudioCommands(*driver_);
+  RegisterRecordCommands(*driver_);
   Boot();
 }
 
@@ -38,10 +40,17 @@ void GameApp::Boot() {
   content::RegisterScenes(*runtime_);
   if (options_.startScene.empty()) {
     runtime_->LoadSceneNow(content::FirstScene());
+    ApplyStartLevel();
   } else {
     content::MakePersistentObjects(*runtime_);
+    ApplyStartLevel();
     runtime_->LoadSceneNow(options_.startScene);
   }
+}
+
+void GameApp::ApplyStartLevel() {
+  if (!options_.level) return;
+  if (auto* gm = game::GameManager::Instance.get()) gm->levelSelected = *options_.level;
 }
 
 void GameApp::OpenServices() {

@@ -76,5 +76,6 @@ void RegisterInputCommands(Driver& driver);
 void RegisterServiceCommands(Driver& driver);
 void RegisterUiCommands(Driver& driver);
 void RegisterAudioCommands(Driver& driver);
+void RegisterRecordCommands(Driver& driver);
 
 }  // namespace app
