@@ -2,38 +2,160 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "game/audio/AudioClipsSource.h"
 
 namespace {
-std::vector<float> Samples(const engine::AudioClip& clip) {
-  std::vector<float> out;
+
+using Samples = std::vector<float>;
+
+Samples SamplesOf(const engine::AudioClip& clip) {
+  Samples out;
   for (int16_t s : clip.samples()) out.push_back(s / 32768.0f);
   return out;
 }
-int RisingCrossings(const std::vector<float>& s, size_t from, size_t to) {
-  int count = 0;
-  for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i)
-    if (s[i - 1] < 0.0f && s[i] >= 0.0f) ++count;
-  return count;
+
+float Peak(const Samples& s) {
+  float peak = 0.0f;
+  for (float v : s) peak = std::max(peak, std::abs(v));
+  return peak;
 }
-TEST(Probe, Print) {
-  content::sounds::GameSounds sounds;
-  for (auto& clip : sounds.clips()) {
-    auto s = Samples(*clip);
-    float peak = 0;
-    double sum = 0;
-    for (float v : s) {
-      peak = std::max(peak, std::abs(v));
-      sum += v * v;
-    }
-    size_t a = s.size() / 4, b = s.size() * 3 / 4;
-    double secs = double(b - a) / 44100;
-    std::printf("%-18s %6.3fs peak %.2f rms %.3f zcr/s %7.0f first %.3f last %.3f\n",
-                clip->name().c_str(), clip->lengthSeconds(), peak, std::sqrt(sum / s.size()),
-                RisingCrossings(s, a, b) / secs, s.front(), s.back());
+
+// Upward zero crossings per second between two fractions of the clip: about the pitch of a tone,
+// and high for hiss.
+double CrossingRate(const Samples& s, double from = 0.25, double to = 0.75) {
+  const size_t begin = std::max<size_t>(1, static_cast<size_t>(s.size() * from));
+  const size_t end = static_cast<size_t>(s.size() * to);
+  int count = 0;
+  for (size_t i = begin; i < end; ++i)
+    if (s[i - 1] < 0.0f && s[i] >= 0.0f) ++count;
+  return count / (static_cast<double>(end - begin) / 44100.0);
+}
+
+// Made once: synthesis is what boot pays for, not something to repeat in every test.
+const content::sounds::GameSounds& Sounds() {
+  static const content::sounds::GameSounds sounds;
+  return sounds;
+}
+
+Samples Of(std::string_view name) {
+  engine::AudioClipPtr clip = Sounds().Find(name);
+  EXPECT_NE(clip, nullptr) << name;
+  return clip ? SamplesOf(*clip) : Samples{};
+}
+
+TEST(GameSounds, MakesOneMonoClipPerCatalogueFieldNamedAfterIt) {
+  const auto fields = game::AudioClipsSource::ClipFields();
+  ASSERT_EQ(Sounds().clips().size(), fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const engine::AudioClip& clip = *Sounds().clips()[i];
+    EXPECT_EQ(clip.name(), fields[i].name);
+    EXPECT_EQ(clip.channels(), 1);
+    EXPECT_EQ(clip.sampleRate(), 44100);
+  }
+  EXPECT_EQ(Sounds().Find("NoSuchClip"), nullptr);
+}
+
+TEST(GameSounds, FillCatalogueSetsEveryFieldToItsOwnClip) {
+  engine::Runtime rt;
+  auto scene = std::make_unique<engine::Scene>("Fixture");
+  auto& catalogue = scene->Create("Sounds").AddComponent<game::AudioClipsSource>();
+  rt.SetActiveScene(std::move(scene));
+  Sounds().FillCatalogue(catalogue);
+  for (const auto& field : game::AudioClipsSource::ClipFields()) {
+    const engine::AudioClipPtr& clip = catalogue.*(field.member);
+    ASSERT_NE(clip, nullptr) << field.name;
+    EXPECT_EQ(clip->name(), field.name);
   }
 }
+
+TEST(GameSounds, EveryClipIsAudibleAndUnclipped) {
+  for (const auto& clip : Sounds().clips()) {
+    const float peak = Peak(SamplesOf(*clip));
+    EXPECT_GT(peak, 0.5f) << clip->name();
+    EXPECT_LT(peak, 0.95f) << clip->name();
+  }
+}
+
+TEST(GameSounds, EffectsFadeOutInsteadOfStoppingWithAClick) {
+  for (const auto& clip : Sounds().clips()) {
+    if (clip->name() == "MainMenuClip" || clip->name() == "GamePlayClip") continue;
+    const Samples s = SamplesOf(*clip);
+    EXPECT_LT(std::abs(s.back()), 0.01f) << clip->name();
+    EXPECT_LT(std::abs(s.front()), 0.01f) << clip->name();
+  }
+}
+
+TEST(GameSounds, TheTwoTunesAreDifferentSeamlessLoops) {
+  const Samples menu = Of("MainMenuClip");
+  const Samples level = Of("GamePlayClip");
+  for (const Samples* tune : {&menu, &level}) {
+    const double seconds = tune->size() / 44100.0;
+    EXPECT_GE(seconds, 6.0);
+    EXPECT_LE(seconds, 12.0);
+    // The end runs into the start without a jump.
+    EXPECT_LT(std::abs(tune->back() - tune->front()), 0.05f);
+  }
+  EXPECT_NE(menu.size(), level.size());
+}
+
+struct Character {
+  const char* clip;
+  double minSeconds;
+  double maxSeconds;
+  double minCrossings;  // per second, in the middle of the clip
+  double maxCrossings;
+};
+
+class GameSoundCharacter : public testing::TestWithParam<Character> {};
+
+TEST_P(GameSoundCharacter, SoundsLikeWhatItIs) {
+  const Character& c = GetParam();
+  const Samples s = Of(c.clip);
+  const double seconds = s.size() / 44100.0;
+  EXPECT_GE(seconds, c.minSeconds);
+  EXPECT_LE(seconds, c.maxSeconds);
+  const double rate = CrossingRate(s);
+  EXPECT_GE(rate, c.minCrossings);
+  EXPECT_LE(rate, c.maxCrossings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, GameSoundCharacter,
+    testing::Values(Character{"GenericButtonClip", 0.01, 0.1, 0, 1e9},    // a short click
+                    Character{"typewritterEfect", 0.01, 0.1, 4000, 1e9},  // a papery tick
+                    Character{"CowMuh", 0.8, 2.0, 80, 250},               // a low voice
+                    Character{"WhistleBlow", 0.5, 1.5, 2600, 3200},       // a shrill 2.9 kHz note
+                    Character{"RunningWater", 1.0, 3.0, 1000, 5000},      // rushing, bubbling
+                    Character{"EggFring", 1.0, 3.0, 8000, 1e9},           // hiss
+                    Character{"CleanDirt", 0.5, 1.5, 4000, 1e9},          // bristles
+                    Character{"DoorOpen", 0.6, 2.0, 0, 400},              // a low creak
+                    Character{"CutCrop", 0.1, 0.5, 8000, 1e9},            // a swish
+                    Character{"PlaceFood", 0.1, 0.6, 0, 1500},            // a dull plop
+                    Character{"TroughtStick", 0.2, 0.8, 2000, 1e9},       // air
+                    Character{"Grab", 0.05, 0.3, 0, 1e9},
+                    Character{"LockedButton", 0.1, 0.5, 0, 400},
+                    Character{"PlayButtonClick", 0.2, 1.0, 0, 1e9},
+                    Character{"LevelSuccessClip", 1.0, 3.0, 0, 1e9},
+                    Character{"LevelFailedClip", 1.0, 3.0, 0, 1e9}),
+    [](const auto& info) { return std::string(info.param.clip); });
+
+TEST(GameSounds, TheFailedTuneFallsAndTheWonTuneRises) {
+  const Samples failed = Of("LevelFailedClip");
+  EXPECT_GT(CrossingRate(failed, 0.0, 0.1), CrossingRate(failed, 0.5, 0.7));
+  const Samples won = Of("LevelSuccessClip");
+  EXPECT_LT(CrossingRate(won, 0.0, 0.05), CrossingRate(won, 0.15, 0.2));
+}
+
+TEST(GameSounds, AreTheSameOnEveryRun) {
+  const content::sounds::GameSounds again;
+  for (size_t i = 0; i < again.clips().size(); ++i)
+    EXPECT_EQ(again.clips()[i]->samples(), Sounds().clips()[i]->samples())
+        << again.clips()[i]->name();
+}
+
 }  // namespace
