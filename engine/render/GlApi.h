@@ -18,6 +18,7 @@ namespace engine {
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                             \
   X(PFNGLCULLFACEPROC, CullFace)                               \
   X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                     \
+  X(PFNGLFRONTFACEPROC, FrontFace)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
   X(PFNGLREADPIXELSPROC, ReadPixels)                           \
   X(PFNGLREADBUFFERPROC, ReadBuffer)                           \

@@ -229,6 +229,9 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
   gl_.ClearColor(frame.camera.skyColour.r, frame.camera.skyColour.g, frame.camera.skyColour.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.Disable(GL_CULL_FACE);  // mirrored objects and planes seen from below stay visible
+  // A left-handed camera (the engine's +Z forward) mirrors the picture, and with it the winding
+  // that tells the outside of a face from the inside.
+  gl_.FrontFace(glm::determinant(viewProjection_) > 0.0f ? GL_CW : GL_CCW);
 
   DrawSky(frame.camera);
 

@@ -10,15 +10,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-// A private copy of the decoder, only to read back what the test wrote.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "tests/engine/render/gl_target.h"
 
 namespace engine {
 namespace {
@@ -28,49 +20,6 @@ constexpr glm::ivec2 kSize{1280, 720};
 glm::vec3 PixelAt(const RgbaImage& image, int x, int y) {
   const uint8_t* p = image.at(x, y);
   return glm::vec3(p[0], p[1], p[2]) / 255.0f;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// Checks for leaks once the tests are done but before exit, while the windows are still open: at
-// exit the GL driver and X libraries tear themselves down and strand memory that is not ours.
-// Later checks (the one at exit) are then skipped.
-class LeakCheckWhileTheDriverIsLoaded : public ::testing::Environment {
- public:
-  void TearDown() override { __lsan_do_leak_check(); }
-};
-const ::testing::Environment* const kLeakCheck =
-    ::testing::AddGlobalTestEnvironment(new LeakCheckWhileTheDriverIsLoaded);
-#endif
-
-// A window with its renderer, opened on first use and kept to the end of the process: opening a
-// GL context is the slow part, and the driver's own allocations stay reachable instead of
-// showing up as leaks when a context is torn down.
-struct GlTarget {
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlRenderer> renderer;
-  std::string noDisplay;  // why there is no window
-};
-
-GlTarget& TargetOfSize(glm::ivec2 size) {
-  static auto* targets = new std::map<std::pair<int, int>, GlTarget>();
-  auto [it, made] = targets->try_emplace({size.x, size.y});
-  GlTarget& target = it->second;
-  if (!made) return target;
-  try {
-    WindowOptions options;
-    options.title = "render test";
-    options.width = size.x;
-    options.height = size.y;
-    options.vsync = false;
-    options.multisamples = 0;  // exact pixel colours
-    options.resizable = false;
-    target.window = std::make_unique<Window>(options);
-    target.renderer = std::make_unique<GlRenderer>();
-  } catch (const std::exception& e) {
-    target.renderer.reset();
-    target.noDisplay = e.what();
-  }
-  return target;
 }
 
 class GlRendererTest : public ::testing::Test {
@@ -313,14 +262,10 @@ TEST_F(GlRendererTest, AScreenshotIsAPngOfTheWindowWithTheSamePixels) {
   EXPECT_EQ(be32(16), kSize.x);
   EXPECT_EQ(be32(20), kSize.y);
 
-  int w = 0, h = 0, channels = 0;
-  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4),
-      stbi_image_free);
-  ASSERT_TRUE(decoded) << stbi_failure_reason();
-  ASSERT_EQ(w, kSize.x);
-  ASSERT_EQ(h, kSize.y);
-  EXPECT_TRUE(std::equal(shown.pixels.begin(), shown.pixels.end(), decoded.get()));
+  const RgbaImage decoded = ReadPng(path);
+  ASSERT_EQ(decoded.width, kSize.x);
+  ASSERT_EQ(decoded.height, kSize.y);
+  EXPECT_EQ(decoded.pixels, shown.pixels);
   std::filesystem::remove(path);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+// Puts a blob shadow under each caster, on the highest flat top below it: an upright plane or
+// cube of the same frame whose footprint holds the caster's centre. The disc is sized to the
+// caster's width and fades as the gap to the ground grows; a caster with nothing under it gets
+// none.
+class BlobShadowPlacer {
+ public:
+  void Place(const std::vector<MeshInstance>& meshes, const std::vector<size_t>& casters,
+             std::vector<BlobShadow>& out);
+
+ private:
+  struct Ground {
+    size_t mesh;
+    float top;                       // world height of the flat top
+    glm::vec2 boundsMin, boundsMax;  // its footprint's box in world XZ
+    float halfSize;                  // of the footprint in local X and Z
+    glm::mat4 toLocal;
+  };
+  std::vector<Ground> grounds_;
+};
+
+}  // namespace engine
