@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
 #include "engine/animation/ParticleSystem.h"
@@ -66,6 +67,8 @@ const RenderStats* RenderSystem::stats() const {
 
 void RenderSystem::BuildFrame(RenderFrame& frame) {
   frame.Clear();
+  frame.camera = {};
+  frame.sun = {};
   CollectCamera(frame);
   CollectMeshes(frame);
   CollectParticles(frame);
@@ -83,10 +86,11 @@ void RenderSystem::CollectCamera(RenderFrame& frame) const {
     frame.camera.projection = camera->projectionMatrix();
     frame.camera.skyColour = camera->backgroundColor;
   } else {
-    frame.camera.view = glm::mat4(1.0f);
-    // Nothing in view: a projection that leaves every mesh outside, so only the sky shows.
-    frame.camera.projection = glm::mat4(0.0f);
-    frame.camera.projection[3][3] = 1.0f;
+    // No camera: the view a default camera at the origin would have.
+    const glm::vec2 size = screenSize();
+    frame.camera.view = glm::lookAtLH(glm::vec3(0.0f), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    frame.camera.projection =
+        glm::perspectiveLH_NO(glm::radians(60.0f), size.x / size.y, 0.3f, 1000.0f);
   }
 }
 

@@ -121,6 +121,16 @@ TEST_F(RenderSystemTest, TheRenderingCameraAndTheLightSetTheView) {
   EXPECT_NEAR(frame.sun.direction.y, -1.0f, 1e-5f);
   EXPECT_EQ(frame.sun.colour, glm::vec3(0.5f, 0.25f, 0.125f));
   EXPECT_EQ(frame.camera.fog.end, 50.0f);
+
+  // Without them a reused frame falls back to the defaults, not to what it held before.
+  RenderFrame reused = frame;
+  light.setEnabled(false);
+  camera.setEnabled(false);
+  renderer().BuildFrame(reused);
+  EXPECT_EQ(reused.sun.colour, SunLight{}.colour);
+  EXPECT_EQ(reused.camera.skyColour, CameraView{}.skyColour);
+  EXPECT_NE(reused.camera.view, camera.viewMatrix());
+  EXPECT_TRUE(std::isfinite(glm::inverse(reused.camera.projection * reused.camera.view)[0][0]));
 }
 
 TEST_F(RenderSystemTest, MovableThingsCastBlobShadowsOnTheGround) {
