@@ -1,9 +1,13 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/LineReader.h"
+#include "app/WindowLoop.h"
 #include "app/driver/Driver.h"
 #include "content/Scenes.h"
 #include "engine/services/Log.h"
@@ -18,6 +22,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
+  if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ =
       std::make_unique<Driver>(*runtime_, Driver::Hooks{[this] { return RunFrame(); }, nullptr});
   RegisterTimeCommands(*driver_);
@@ -27,12 +32,25 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterUiCommands(*driver_);
   RegisterAudioCommands(*driver_);
   RegisterRecordCommands(*driver_);
+  RegisterScreenshotCommand();
   Boot();
 }
 
 GameApp::~GameApp() {
   driver_.reset();
+  window_.reset();
   runtime_.reset();
+}
+
+void GameApp::RegisterScreenshotCommand() {
+  driver_->Register("screenshot", [this](const Json& request) {
+    std::string path = Driver::StringField(request, "path");
+    if (!window_) throw DriverError("screenshots need a window, and this run is headless");
+    std::string error;
+    if (!window_->Screenshot(path, error))
+      throw DriverError("cannot write the screenshot: " + error);
+    return Json{{"path", path}};
+  });
 }
 
 void GameApp::Boot() {
@@ -65,13 +83,53 @@ void GameApp::OpenServices() {
 }
 
 double GameApp::RunFrame() {
+  if (window_) return window_->Frame();
   runtime_->RunFrame(options_.frameTime);
   return options_.frameTime;
 }
 
 int GameApp::Run() {
+  if (!options_.screenshotPath.empty() && !window_) {
+    std::fprintf(stderr, "farmday: --screenshot needs a window; leave out --headless\n");
+    return 2;
+  }
+  if (window_) return options_.drive ? RunWindowedDriver() : RunWindowed();
   if (options_.drive) return RunDriver();
   return RunHeadless();
+}
+
+int GameApp::RunWindowed() {
+  const bool screenshot = !options_.screenshotPath.empty();
+  double elapsed = RunFrame();
+  // For start-up timings (bench/render/first_frame_timer): say when the first frame is shown.
+  if (std::getenv("FARMDAY_REPORT_FIRST_FRAME")) std::printf("first-frame\n"), std::fflush(stdout);
+  while (!runtime_->quitRequested()) {
+    elapsed += RunFrame();
+    if (screenshot && elapsed >= options_.screenshotAfter) {
+      std::string error;
+      if (!window_->Screenshot(options_.screenshotPath, error)) {
+        std::fprintf(stderr, "farmday: cannot write the screenshot: %s\n", error.c_str());
+        return 1;
+      }
+      return 0;
+    }
+  }
+  return 0;
+}
+
+int GameApp::RunWindowedDriver() {
+  // The window keeps drawing while a command is awaited, so input is read on its own thread.
+  LineReader reader(std::cin);
+  while (!runtime_->quitRequested()) {
+    if (auto line = reader.Next()) {
+      if (line->find_first_not_of(" \t\r") != std::string::npos)
+        std::cout << driver_->Handle(*line) << '\n' << std::flush;
+      continue;
+    }
+    if (reader.ended()) break;
+    RunFrame();
+  }
+  return 0;
 }
 
 int GameApp::RunDriver() {

@@ -29,9 +29,12 @@ class GameApp {
   int RunDriver();
   int RunHeadless();
   int RunWindowed();
+  int RunWindowedDriver();
+  void RegisterScreenshotCommand();
 
   AppOptions options_;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<WindowLoop> window_;  // only in a window
   std::unique_ptr<Driver> driver_;
 };
 

@@ -1,6 +1,9 @@
 #include "content/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,11 +22,38 @@ engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 position, glm::vec2
   return r;
 }
 
+engine::MeshRenderer& Shape(engine::Scene& scene, const char* name, engine::PrimitiveKind kind,
+                            glm::vec3 position, glm::vec3 scale, glm::vec4 colour) {
+  auto& o = scene.Create(name);
+  o.transform().localPosition = position;
+  o.transform().localScale = scale;
+  auto& mesh = o.AddComponent<engine::MeshRenderer>();
+  mesh.mesh = kind;
+  mesh.color = colour;
+  return mesh;
+}
+
 void BuildPlaceholder(engine::Scene& scene) {
-  auto& ground = scene.Create("Ground");
-  ground.transform().localScale = {20, 0.2f, 20};
-  auto& cube = scene.Create("Cube");
-  cube.transform().localPosition = {0, 1, 5};
+  using engine::PrimitiveKind;
+  auto& camera = scene.Create("MainCamera");
+  camera.tag = "MainCamera";
+  camera.transform().localPosition = {0, 3, -6};
+  camera.transform().LookAt({0, 1, 5});
+  camera.AddComponent<engine::Camera>();
+  auto& sun = scene.Create("Sun");
+  sun.transform().setEulerAngles(
+      {50, -30, 0});  // the light travels along the object's forward axis
+  sun.AddComponent<engine::Light>();
+  Shape(scene, "Ground", PrimitiveKind::Plane, {0, 0, 0}, {40, 1, 40}, {0.45f, 0.7f, 0.3f, 1});
+  Shape(scene, "Cube", PrimitiveKind::Cube, {0, 1, 5}, {2, 2, 2}, {0.85f, 0.3f, 0.25f, 1})
+      .castShadows = true;
+  Shape(scene, "Ball", PrimitiveKind::Sphere, {-3, 0.75f, 6}, glm::vec3(1.5f),
+        {0.95f, 0.8f, 0.2f, 1})
+      .shading = engine::Shading::Smooth;
+  Shape(scene, "Silo", PrimitiveKind::Cylinder, {3.5f, 1.5f, 7}, {1.5f, 1.5f, 1.5f},
+        {0.6f, 0.6f, 0.65f, 1});
+  Shape(scene, "SiloRoof", PrimitiveKind::Cone, {3.5f, 3.5f, 7}, {1.7f, 1.0f, 1.7f},
+        {0.7f, 0.25f, 0.2f, 1});
 
   auto& canvas = scene.Create("Canvas");
   canvas.AddComponent<engine::Canvas>();

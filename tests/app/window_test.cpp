@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/services/Image.h"
+
+namespace fs = std::filesystem;
+
+// The game in a real window (under Xvfb when there is no display): --screenshot writes what the
+// window shows, and the placeholder scene's cube and button label are where they should be.
+TEST(Window, ScreenshotShowsTheLitSceneAndTheInterface) {
+  fs::path dir = fs::temp_directory_path() / ("farmday-window-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path png = dir / "shot.png";
+  std::string cmd = std::string(FARMDAY_SOURCE_DIR) + "/tests/engine/render/with_display.sh " +
+                    FARMDAY_BINARY_DIR + "/farmday --settings '" + dir.string() +
+                    "' --screenshot '" + png.string() + "' --after 0.5 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::stringstream bytes;
+  bytes << std::ifstream(png, std::ios::binary).rdbuf();
+  std::string error;
+  auto image = engine::DecodeImage(bytes.str(), 4096, &error);
+  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(image->width, 1280);
+  ASSERT_EQ(image->height, 720);
+  auto pixel = [&](int x, int y) {
+    const uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
+    return glm::ivec3(p[0], p[1], p[2]);
+  };
+  glm::ivec3 cube = pixel(640, 380);
+  EXPECT_GT(cube.r, cube.g + 60) << "the red cube is in the middle of the view";
+  glm::ivec3 sky = pixel(40, 40);
+  EXPECT_GT(sky.b, sky.r) << "sky above";
+  int white = 0;  // the button's label, white text on green
+  for (int y = 540; y < 580; ++y)
+    for (int x = 590; x < 690; ++x)
+      if (glm::all(glm::greaterThan(pixel(x, y), glm::ivec3(220)))) ++white;
+  EXPECT_GT(white, 40);
+  fs::remove_all(dir);
+}
