@@ -49,7 +49,7 @@ class SoundManager : public Singleton<SoundManager> {
   const engine::AudioClipPtr& DefaultBGClip() const { return _defaultBGClip; }
   void DefaultBGClip(engine::AudioClipPtr clip) { _defaultBGClip = std::move(clip); }
 
-  // The channels, for inspection.
+  // The channels, as tests and tools look at them.
   engine::AudioSource* musicChannel() const { return _BGAudioSource.get(); }
   engine::AudioSource* effectsChannel() const { return _FGAudioSource.get(); }
   float storedMusicVolume() const { return _musicVolume; }
