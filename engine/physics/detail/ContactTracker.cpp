@@ -10,9 +10,6 @@ namespace {
 bool KeyLess(const Touch& x, const Touch& y) {
   return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
 }
-bool SameKey(const Touch& x, const Touch& y) {
-  return x.orderA == y.orderA && x.orderB == y.orderB;
-}
 ContactEvent EventFor(ContactCall call, const Touch& t) {
   return {call, Ref<Collider>(t.a->collider), Ref<Collider>(t.b->collider), t.point, t.normalOnA};
 }
@@ -25,33 +22,48 @@ Touch MakeTouch(ColliderProxy* first, ColliderProxy* second, bool trigger, const
   return {second->order, first->order, second, first, trigger, point, -normalOnFirst};
 }
 
-std::vector<ContactEvent> ContactTracker::Update(std::vector<Touch> touches) {
-  std::stable_sort(touches.begin(), touches.end(), KeyLess);
-  touches.erase(std::unique(touches.begin(), touches.end(), SameKey), touches.end());
+std::vector<Touch>& ContactTracker::Begin() {
+  current_.clear();
+  return current_;
+}
 
-  std::vector<ContactEvent> stays, enters, exits;
-  auto now = touches.begin();
+const std::vector<ContactEvent>& ContactTracker::Finish() {
+  // Sort small keys rather than whole touches; the gathering order breaks ties, so the first
+  // touch of a pair is the one kept.
+  keys_.clear();
+  for (uint32_t i = 0; i < current_.size(); ++i)
+    keys_.push_back({current_[i].orderA, current_[i].orderB, i});
+  std::sort(keys_.begin(), keys_.end());
+  sorted_.clear();
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    const Key& k = keys_[i];
+    if (i == 0 || k.a != keys_[i - 1].a || k.b != keys_[i - 1].b)
+      sorted_.push_back(current_[k.index]);
+  }
+
+  events_.clear();  // the stays go here directly
+  enters_.clear();
+  exits_.clear();
+  auto now = sorted_.begin();
   auto before = previous_.begin();
-  while (now != touches.end() || before != previous_.end()) {
-    if (before == previous_.end() || (now != touches.end() && KeyLess(*now, *before))) {
-      enters.push_back(
+  while (now != sorted_.end() || before != previous_.end()) {
+    if (before == previous_.end() || (now != sorted_.end() && KeyLess(*now, *before))) {
+      enters_.push_back(
           EventFor(now->trigger ? ContactCall::TriggerEnter : ContactCall::CollisionEnter, *now));
       ++now;
-    } else if (now == touches.end() || KeyLess(*before, *now)) {
-      if (before->trigger) exits.push_back(EventFor(ContactCall::TriggerExit, *before));
+    } else if (now == sorted_.end() || KeyLess(*before, *now)) {
+      if (before->trigger) exits_.push_back(EventFor(ContactCall::TriggerExit, *before));
       ++before;
     } else {
-      if (now->trigger) stays.push_back(EventFor(ContactCall::TriggerStay, *now));
+      if (now->trigger) events_.push_back(EventFor(ContactCall::TriggerStay, *now));
       ++now;
       ++before;
     }
   }
-  previous_ = std::move(touches);
-
-  std::vector<ContactEvent> events = std::move(stays);
-  events.insert(events.end(), enters.begin(), enters.end());
-  events.insert(events.end(), exits.begin(), exits.end());
-  return events;
+  std::swap(previous_, sorted_);
+  events_.insert(events_.end(), enters_.begin(), enters_.end());
+  events_.insert(events_.end(), exits_.begin(), exits_.end());
+  return events_;
 }
 
 void ContactTracker::Forget(const ColliderProxy* proxy) {

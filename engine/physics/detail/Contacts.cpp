@@ -21,25 +21,27 @@ bool ReportsCollision(const ColliderProxy& a, const ColliderProxy& b) {
   return IsDynamicBody(a) || IsDynamicBody(b) || a.isCharacter || b.isCharacter;
 }
 
-// The components of an object, held weakly: a handler may add, remove or destroy any of them.
-std::vector<Ref<Component>> ComponentsOf(GameObject& object) {
-  std::vector<Ref<Component>> out;
-  out.reserve(object.components().size());
-  for (auto& c : object.components()) out.emplace_back(c.get());
-  return out;
+// A standalone shape, or a body made of one.
+bool SingleShape(const btCollisionObject* object) {
+  if (object->getUserIndex() != kOwnerBody) return true;
+  return static_cast<const BodyProxy*>(object->getUserPointer())->children.size() <= 1;
 }
 }  // namespace
 
-std::vector<Touch> WorldImpl::GatherTouches() const {
-  std::vector<Touch> touches;
+void WorldImpl::GatherTouches(std::vector<Touch>& touches) const {
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const ColliderProxy* lastA = nullptr;
+    const ColliderProxy* lastB = nullptr;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& point = m->getContactPoint(j);
       if (point.getDistance() > kTouchDistance) continue;
       ColliderProxy* a = Resolve(m->getBody0(), point.m_index0);
       ColliderProxy* b = Resolve(m->getBody1(), point.m_index1);
+      if (a == lastA && b == lastB) continue;  // more points of a pair already taken
+      lastA = a;
+      lastB = b;
       if (!a || !b || !MayPair(*a, *b)) continue;
       const bool trigger = a->trigger || b->trigger;
       if (!trigger && !ReportsCollision(*a, *b)) continue;
@@ -47,6 +49,8 @@ std::vector<Touch> WorldImpl::GatherTouches() const {
           ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
       // Bullet's normal lies on B and points at A.
       touches.push_back(MakeTouch(a, b, trigger, where, ToGlm(point.m_normalWorldOnB)));
+      // Between two single shapes the rest of the points can only name the same pair.
+      if (SingleShape(m->getBody0()) && SingleShape(m->getBody1())) break;
     }
   }
   for (const auto& proxy : colliders_) {
@@ -59,7 +63,6 @@ std::vector<Touch> WorldImpl::GatherTouches() const {
           MakeTouch(proxy.get(), other->proxy_, other->proxy_->trigger, hit.point, hit.normal));
     }
   }
-  return touches;
 }
 
 void WorldImpl::Deliver(const std::vector<ContactEvent>& events) {
@@ -70,11 +73,14 @@ void WorldImpl::Deliver(const std::vector<ContactEvent>& events) {
     return c && c->world_ == &owner_ && c->isActiveAndEnabled() && !c->gameObject().destroyed();
   };
   auto send = [&](const Ref<Collider>& self, const Ref<Collider>& other, auto&& call) {
-    for (const Ref<Component>& ref : ComponentsOf(self->gameObject())) {
-      Component* component = ref.get();
+    // By index, with the object's life token checked before every look: a handler may add
+    // components (they hear the call too), switch them off, or even tear the scene down.
+    GameObject& object = self->gameObject();
+    const std::weak_ptr<char> alive = object.lifetime().watch();
+    for (size_t i = 0; !alive.expired() && i < object.components().size(); ++i) {
+      Component* component = object.components()[i].get();
       Collider* otherCollider = other.get();
-      if (!component || !otherCollider || !component->isActiveAndEnabled()) continue;
-      if (component->gameObject().destroyed()) continue;
+      if (!otherCollider || !component->isActiveAndEnabled() || object.destroyed()) continue;
       call(*component, *otherCollider);
     }
   };

@@ -103,6 +103,7 @@ struct BodyProxy {
   size_t index = 0;
   std::vector<ColliderProxy*> children;  // the solid colliders that move with it
   std::vector<BodyPart> parts;           // as the compound was built, one per child
+  // The body's shape when it is not simply its one part's: a compound, or empty for no parts.
   std::unique_ptr<btCollisionShape> compound;
   std::unique_ptr<btRigidBody> body;
   BodyBuild build;

@@ -21,6 +21,12 @@ glm::mat4 LocalMatrix(const Transform& t) {
 // in between, so that it stays exactly the same while the hierarchy does not change.
 BodyPart PartFor(const ColliderProxy& child, const GameObject& bodyObject) {
   const Collider& collider = *child.collider;
+  if (&collider.gameObject() == &bodyObject) {  // the usual case: a shape on the body itself
+    BodyPart part;
+    part.spec = SpecFor(collider, false);
+    part.position = bodyObject.transform().lossyScale() * collider.center;
+    return part;
+  }
   glm::mat4 relative(1.0f);
   glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
   for (const GameObject* o = &collider.gameObject(); o && o != &bodyObject; o = o->parent()) {
@@ -158,9 +164,9 @@ void WorldImpl::Step(float dt) {
 
   WriteBackBodies();
   AfterStepVehicles();
-  std::vector<Touch> touches = GatherTouches();
+  GatherTouches(contacts_.Begin());
   for (auto& proxy : colliders_) proxy->movedSinceStep = false;
-  Deliver(contacts_.Update(std::move(touches)));
+  Deliver(contacts_.Finish());
 }
 
 }  // namespace engine::physics_detail

@@ -14,6 +14,7 @@
 namespace engine::physics_detail {
 namespace {
 constexpr float kGravity = -9.81f;
+constexpr int kSolverIterations = 6;
 
 // Removes `item` from a list of owned records whose `index` field tracks their place.
 template <class T>
@@ -53,6 +54,9 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : owner_(owner) {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->setGravity(btVector3(0, kGravity, 0));
+  // Six solver passes, as the common engines use by default: plenty for piles of farm things,
+  // and the solver is the largest part of a busy step.
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
   // Bounds are refreshed where poses change (the sync, Move, active bodies), not for everything.
   world_->setForceUpdateAllAabbs(false);
 }
@@ -256,16 +260,24 @@ void WorldImpl::RebuildBody(BodyProxy& proxy) {
     smallest = i == 0 ? SmallestExtent(child.spec) : std::min(smallest, SmallestExtent(child.spec));
   }
 
-  std::unique_ptr<btCollisionShape> shape;
-  if (proxy.children.empty()) {
-    shape = std::make_unique<btEmptyShape>();
+  std::unique_ptr<btCollisionShape> owned;  // the body's own shape, unless it uses its part's
+  btCollisionShape* shape = nullptr;
+  const bool single = proxy.children.size() == 1 && proxy.parts[0].position == glm::vec3(0.0f) &&
+                      proxy.parts[0].rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  if (single) {
+    // One shape centred on the body: Bullet takes it as it is, sparing a compound's work.
+    shape = proxy.children[0]->shape.get();
+  } else if (proxy.children.empty()) {
+    owned = std::make_unique<btEmptyShape>();
+    shape = owned.get();
   } else {
     auto compound =
         std::make_unique<btCompoundShape>(true, static_cast<int>(proxy.children.size()));
     for (size_t i = 0; i < proxy.children.size(); ++i)
       compound->addChildShape(ToBt(proxy.parts[i].position, proxy.parts[i].rotation),
                               proxy.children[i]->shape.get());
-    shape = std::move(compound);
+    shape = compound.get();
+    owned = std::move(compound);
   }
 
   proxy.build = {std::max(rb.mass, kMinMass), rb.isKinematic};
@@ -278,7 +290,7 @@ void WorldImpl::RebuildBody(BodyProxy& proxy) {
     else
       shape->calculateLocalInertia(mass, inertia);
   }
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   auto body = std::make_unique<btRigidBody>(info);
   proxy.position = rb.transform().position();
   proxy.rotation = rb.transform().rotation();
@@ -308,7 +320,7 @@ void WorldImpl::RebuildBody(BodyProxy& proxy) {
     body->setCcdMotionThreshold(smallest);
     body->setCcdSweptSphereRadius(smallest * 0.5f);
   }
-  proxy.compound = std::move(shape);
+  proxy.compound = std::move(owned);
   proxy.body = std::move(body);
   proxy.tuning = {};
   proxy.tuning.gravity = !rb.useGravity;  // differs from the wanted one, so it is applied now

@@ -76,7 +76,7 @@ class WorldImpl {
   void WriteBackBodies();
 
   // Contacts (Contacts.cpp).
-  std::vector<Touch> GatherTouches() const;
+  void GatherTouches(std::vector<Touch>& touches) const;
   void Deliver(const std::vector<ContactEvent>& events);
 
   // Vehicles (Vehicles.cpp).
