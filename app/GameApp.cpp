@@ -10,8 +10,15 @@
 #include "app/WindowLoop.h"
 #include "app/driver/Driver.h"
 #include "content/Scenes.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 
 namespace app {
@@ -32,6 +39,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterUiCommands(*driver_);
   RegisterAudioCommands(*driver_);
   RegisterRecordCommands(*driver_);
+  RegisterWorldCommands(*driver_);
   RegisterScreenshotCommand();
   Boot();
 }
@@ -72,6 +80,15 @@ void GameApp::ApplyStartLevel() {
 }
 
 void GameApp::OpenServices() {
+  // Systems that react to a scene going live (the navigation mesh, physics) must exist before
+  // the first scene does.
+  runtime_->service<engine::PhysicsWorld>();
+  runtime_->service<engine::Navigation>();
+  runtime_->service<engine::AudioSystem>();
+  runtime_->service<engine::UiSystem>();
+  runtime_->service<engine::TweenSystem>();
+  runtime_->service<engine::AnimationSystem>();
+  runtime_->service<engine::RenderSystem>();
   std::filesystem::create_directories(options_.settingsDir);
   engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log");
   auto& settings = runtime_->service<engine::Settings>();

@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/Testbed.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,7 @@ void BuildPlaceholder(engine::Scene& scene) {
 
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.scenes().Register("MainMenu", BuildPlaceholder);
+  runtime.scenes().Register("Testbed", BuildTestbed);
 }
 
 void MakePersistentObjects(engine::Runtime&) {}

@@ -77,5 +77,6 @@ void RegisterServiceCommands(Driver& driver);
 void RegisterUiCommands(Driver& driver);
 void RegisterAudioCommands(Driver& driver);
 void RegisterRecordCommands(Driver& driver);
+void RegisterWorldCommands(Driver& driver);
 
 }  // namespace app
