@@ -22,9 +22,9 @@ struct VehicleWheel {
 // A ray-cast car on the Rigidbody of its object (the chassis, with its solid colliders). Each
 // wheel is a suspension ray; the drive reads throttle, brake and steering (each -1..1; throttle
 // below 0 reverses, steering above 0 turns right) from SetInputs when code has set them, else
-// from Input::state().vehicleInput. Disabled, it keeps its wheels on the ground and holds the
-// brakes. Wheel visuals follow the wheels after every physics step; a wheel visual's local X
-// is its axle.
+// from Input::state().vehicleInput. Disabled (from the start, too), it keeps its wheels on the
+// ground and holds the brakes. Wheel visuals follow the wheels after every physics step; a wheel
+// visual's local X is its axle.
 class VehicleDrive : public Component {
   ENGINE_COMPONENT(VehicleDrive)
  public:

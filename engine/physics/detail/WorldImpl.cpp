@@ -205,6 +205,8 @@ void WorldImpl::Add(Rigidbody& rigidbody) {
   bodies_.push_back(std::move(body));
   RebuildBody(*bodies_.back());
   ReattachUnder(rigidbody.gameObject());
+  // A drive switched off from the start still stands the body on its wheels.
+  for (VehicleDrive* drive : rigidbody.gameObject().GetComponents<VehicleDrive>()) Add(*drive);
 }
 
 void WorldImpl::Remove(Rigidbody& rigidbody) {

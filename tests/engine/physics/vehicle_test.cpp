@@ -124,6 +124,16 @@ TEST_F(VehicleTest, SwitchedOffItStandsStillOnItsWheels) {
   EXPECT_GT(At().z, before + 1.0f);
 }
 
+TEST_F(VehicleTest, SwitchedOffFromTheStartItStillStandsOnItsWheels) {
+  drive_->setEnabled(false);
+  Settle();
+  EXPECT_GT(At().y, 0.3f + 0.4f);
+  car_->SetActive(false);
+  car_->SetActive(true);
+  RunSeconds(1.0);
+  EXPECT_GT(At().y, 0.3f + 0.4f);  // and again after its object was switched off and on
+}
+
 TEST_F(VehicleTest, WheelVisualsFollowTheWheels) {
   drive_->wheels = {{{-1, -0.3f, 1}, true, frontLeft_},
                     {{1, -0.3f, 1}, true, nullptr},
