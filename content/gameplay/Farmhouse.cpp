@@ -1,0 +1,126 @@
+#include "content/gameplay/Buildings.h"
+#include "content/gameplay/FarmLayout.h"
+#include "content/gameplay/Props.h"
+#include "content/gameplay/Walls.h"
+
+namespace content::gameplay {
+namespace {
+
+using engine::PrimitiveKind;
+namespace colour = palette;
+
+// A bed, by the floor point under the middle of its mattress (in the building's coordinates);
+// the pillow end points +z.
+void Bed(engine::GameObject& room, const std::string& name, glm::vec3 at, glm::vec2 size,
+         glm::vec4 blanket) {
+  engine::GameObject& bed = Group(room, name, at);
+  Block(bed, "Frame", colour::kDarkWood, {{0.0f, 0.2f, 0.0f}, {size.x, 0.4f, size.y}});
+  Prop(bed, "Mattress", PrimitiveKind::Cube, colour::kPillow,
+       {{0.0f, 0.47f, 0.0f}, {size.x - 0.1f, 0.14f, size.y - 0.1f}});
+  Prop(bed, "Blanket", PrimitiveKind::Cube, blanket,
+       {{0.0f, 0.56f, -size.y * 0.12f}, {size.x - 0.05f, 0.06f, size.y * 0.72f}});
+  Prop(bed, "Pillow", PrimitiveKind::Cube, colour::kPillow,
+       {{0.0f, 0.6f, size.y * 0.38f}, {size.x * 0.6f, 0.12f, size.y * 0.16f}});
+  Prop(bed, "Headboard", PrimitiveKind::Cube, colour::kWood,
+       {{0.0f, 0.55f, size.y * 0.5f}, {size.x, 1.1f, 0.08f}});
+}
+
+void Table(engine::GameObject& room, glm::vec3 at) {
+  engine::GameObject& table = Group(room, "KitchenTable", at);
+  Block(table, "Top", colour::kWood, {{0.0f, 0.78f, 0.0f}, {1.8f, 0.08f, 1.0f}});
+  for (int i = 0; i < 4; ++i) {
+    const float x = (i % 2 ? 1.0f : -1.0f) * 0.8f;
+    const float z = (i / 2 ? 1.0f : -1.0f) * 0.4f;
+    Prop(table, "Leg" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kDarkWood,
+         {{x, 0.37f, z}, {0.08f, 0.74f, 0.08f}});
+  }
+  Prop(table, "Jug", PrimitiveKind::Cylinder, colour::kWindow,
+       {{0.5f, 0.95f, 0.1f}, {0.16f, 0.1f, 0.16f}});
+  for (int side : {-1, 1})
+    Block(table, side < 0 ? "BenchSouth" : "BenchNorth", colour::kWood,
+          {{0.0f, 0.23f, side * 0.85f}, {1.6f, 0.06f, 0.35f}});
+}
+
+void Window(engine::GameObject& house, const std::string& name, glm::vec3 at, bool facesX) {
+  const glm::vec3 pane = facesX ? glm::vec3(0.06f, 1.0f, 1.3f) : glm::vec3(1.3f, 1.0f, 0.06f);
+  const glm::vec3 frame = facesX ? glm::vec3(0.04f, 1.2f, 1.5f) : glm::vec3(1.5f, 1.2f, 0.04f);
+  const glm::vec3 out = facesX ? glm::vec3(at.x > 0 ? 0.02f : -0.02f, 0.0f, 0.0f)
+                               : glm::vec3(0.0f, 0.0f, at.z > 0 ? 0.02f : -0.02f);
+  Prop(house, name + "Frame", PrimitiveKind::Cube, colour::kTrim, {at, frame});
+  Prop(house, name, PrimitiveKind::Cube, colour::kWindow, {at + out, pane});
+}
+
+void MainRoom(engine::GameObject& house) {
+  engine::GameObject& room = Group(house, "MainRoom");
+  Bed(room, "MamaBed", layout::kMamaBed - layout::kFarmhouse, {1.6f, 2.2f}, colour::kBlanketGreen);
+  Table(room, layout::kKitchenTable - layout::kFarmhouse);
+  Prop(room, "Rug", PrimitiveKind::Cube, colour::kRug,
+       {{-4.0f, 0.07f, -0.5f}, {2.4f, 0.02f, 1.6f}});
+  Block(room, "Cupboard", colour::kWood, {{-6.5f, 1.0f, -3.6f}, {0.7f, 2.0f, 1.6f}});
+  Block(room, "Dresser", colour::kWood, {{-3.2f, 0.5f, 4.4f}, {1.4f, 1.0f, 0.6f}});
+}
+
+void ChildrensRoom(engine::GameObject& house) {
+  engine::GameObject& room = Group(house, "ChildrensRoom");
+  Bed(room, "SonBed", layout::kSonBed - layout::kFarmhouse, {1.1f, 1.8f}, colour::kBlanketBlue);
+  Bed(room, "DaughterBed", layout::kDaughterBed - layout::kFarmhouse, {1.1f, 1.8f},
+      colour::kBlanketPink);
+  Prop(room, "Rug", PrimitiveKind::Cylinder, colour::kBlanketGreen,
+       {{4.2f, 0.06f, 0.5f}, {2.2f, 0.01f, 2.2f}});
+  Block(room, "ToyBox", colour::kHay, {{6.3f, 0.3f, -3.8f}, {0.8f, 0.6f, 0.6f}});
+  Prop(room, "Ball", PrimitiveKind::Sphere, colour::kRoofRed,
+       {{5.6f, 0.2f, -3.0f}, glm::vec3(0.4f)});
+  Block(room, "Nightstand", colour::kWood, {{4.25f, 0.3f, 4.3f}, {0.6f, 0.6f, 0.5f}});
+  Prop(room, "Lamp", PrimitiveKind::Cone, colour::kHay,
+       {{4.25f, 0.8f, 4.3f}, {0.35f, 0.35f, 0.35f}});
+}
+
+}  // namespace
+
+void BuildFarmhouse(engine::GameObject& farm) {
+  engine::GameObject& house = Group(farm, "Farmhouse", layout::kFarmhouse);
+  const glm::vec2 half = layout::kHouseHalfSize;
+  const float height = layout::kHouseWallHeight;
+  const float t = 0.3f;
+  Prop(house, "Floor", PrimitiveKind::Cube, colour::kFloorBoards,
+       {{0.0f, 0.03f, 0.0f}, {2.0f * half.x - 0.1f, 0.04f, 2.0f * half.y - 0.1f}});
+
+  WallSpec wall{WallSpec::Axis::X, -half.y + t * 0.5f, -half.x, half.x, height, t,
+                colour::kWhiteWash};
+  const Doorway frontDoor{layout::kFrontDoorX, 1.6f, 2.3f};
+  Wall(house, "FrontWall", wall, &frontDoor);
+  wall.at = half.y - t * 0.5f;
+  Wall(house, "BackWall", wall);
+  wall.axis = WallSpec::Axis::Z;
+  wall.from = -half.y + t;
+  wall.to = half.y - t;
+  wall.at = -half.x + t * 0.5f;
+  Wall(house, "WestWall", wall);
+  wall.at = half.x - t * 0.5f;
+  Wall(house, "EastWall", wall);
+  wall.at = layout::kPartitionX;
+  wall.thickness = 0.2f;
+  const Doorway roomDoor{layout::kPartitionDoorZ, 1.4f, 2.2f};
+  Wall(house, "Partition", wall, &roomDoor);
+
+  GableRoof(house,
+            {half, height - 0.1f, height + 1.9f, 0.6f, colour::kRoofRed, colour::kWhiteWash});
+  Block(house, "Chimney", colour::kStone, {{-4.5f, 4.6f, 2.2f}, {0.7f, 1.8f, 0.7f}});
+
+  Window(house, "FrontWindowWest", {-5.2f, 1.7f, -half.y}, false);
+  Window(house, "FrontWindowEast", {4.0f, 1.7f, -half.y}, false);
+  Window(house, "WestWindow", {-half.x, 1.7f, 1.0f}, true);
+  Window(house, "EastWindow", {half.x, 1.7f, 2.0f}, true);
+  // The front door stands open against the wall, so the doorway is free.
+  Prop(house, "FrontDoor", PrimitiveKind::Cube, colour::kDarkWood,
+       {{layout::kFrontDoorX - 0.8f, 1.15f, -half.y - 0.8f}, {0.08f, 2.3f, 1.6f}});
+  Prop(house, "Step", PrimitiveKind::Cube, colour::kStone,
+       {{layout::kFrontDoorX, 0.05f, -half.y - 0.6f}, {2.0f, 0.1f, 1.0f}});
+  Prop(house, "Porch", PrimitiveKind::Cube, colour::kRoofRed,
+       {{layout::kFrontDoorX, 2.7f, -half.y - 0.7f}, {2.6f, 0.12f, 1.4f}, {-12.0f, 0.0f, 0.0f}});
+
+  MainRoom(house);
+  ChildrensRoom(house);
+}
+
+}  // namespace content::gameplay

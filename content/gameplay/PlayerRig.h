@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+// The player: an object "Player" tagged "Player", with a character controller and the
+// first-person controller, and its camera "PlayerCamera" (tagged "MainCamera") as a child at eye
+// height. It starts inactive; the level start puts it on the level's spawn point.
+namespace content::gameplay {
+
+struct PlayerRig {
+  engine::GameObject* player = nullptr;
+  engine::GameObject* camera = nullptr;
+};
+
+PlayerRig BuildPlayer(engine::Scene& scene);
+
+}  // namespace content::gameplay
