@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -196,12 +197,19 @@ class Motor {
 
       glm::vec3 plane = hit->normal;
       if (walking && !Walkable(plane)) {
+        lowestBlock = std::min(lowestBlock, hit->point.y);
         plane = Horizontal(plane);
         if (glm::length(plane) < kTinyMove) break;
         plane = glm::normalize(plane);
       }
       motion = direction * std::max(0.0f, length - travel);
-      motion -= plane * glm::dot(motion, plane);
+      if (walking && Walkable(plane)) {
+        // Walkable ground: keep the ground covered, rising or sinking along it.
+        const glm::vec3 flat = Horizontal(motion);
+        motion = flat - kUp * (glm::dot(plane, flat) / plane.y);
+      } else {
+        motion -= plane * glm::dot(motion, plane);
+      }
       if (firstPlane && glm::dot(motion, *firstPlane) < 0.0f) {
         // In a crease between two surfaces: only along the crease is free.
         const glm::vec3 crease = glm::cross(*firstPlane, plane);
@@ -257,6 +265,8 @@ class Motor {
   }
 
   std::vector<CharacterHit> hits;
+  // Height of the lowest contact that stopped a walk, as a wall would.
+  float lowestBlock = std::numeric_limits<float>::infinity();
 
  private:
   void Record(const SweepHit& hit) {
@@ -278,6 +288,7 @@ struct Outcome {
   CollisionFlags flags = CollisionFlags::None;
   bool grounded = false;
   glm::vec3 groundPoint{0.0f};
+  float lowestBlock = std::numeric_limits<float>::infinity();
   std::vector<CharacterHit> hits;
 };
 
@@ -307,6 +318,7 @@ Outcome Attempt(const WorldImpl& world, btCollisionWorld& bullet, ColliderProxy&
   else if (climbed > 0.0f)
     position -= kUp * climbed;
   out.position = position;
+  out.lowestBlock = motor.lowestBlock;
   out.hits = std::move(motor.hits);
   return out;
 }
@@ -326,18 +338,19 @@ CollisionFlags WorldImpl::MoveCharacter(CharacterController& controller, const g
   const glm::vec3 start = motor.Depenetrate(before);
   Outcome result = Attempt(*this, *world_, *self, controller, start, motion, 0.0f);
 
-  // Blocked while walking on the ground: try again lifted by the step height, and keep that if
-  // it gets further and lands on walkable ground.
+  // Blocked while walking on the ground by something low enough to step onto: try again lifted
+  // by the step height, and keep that if it gets further and lands on walkable ground.
   const float wantedRun = glm::length(Horizontal(motion));
   const float plainRun = glm::length(Horizontal(result.position - start));
+  const float feet = start.y - self->spec.dims.y;
+  const float stepTop = feet + controller.stepOffset + kTinyMove;
   if (controller.isGrounded() && controller.stepOffset > 0.0f && motion.y <= 0.0f &&
-      wantedRun > kTinyMove && plainRun < wantedRun * 0.99f) {
+      wantedRun > kTinyMove && plainRun < wantedRun * 0.99f && result.lowestBlock <= stepTop) {
     Outcome stepped =
         Attempt(*this, *world_, *self, controller, start, motion, controller.stepOffset);
     // What it then stands on must be no higher than a step above where the feet were: standing
     // on a taller ledge's edge would let it climb the rest with the next step.
-    const float feet = start.y - self->spec.dims.y;
-    const bool lowEnough = stepped.groundPoint.y <= feet + controller.stepOffset + kTinyMove;
+    const bool lowEnough = stepped.groundPoint.y <= stepTop;
     if (stepped.grounded && lowEnough &&
         glm::length(Horizontal(stepped.position - start)) > plainRun + kTinyMove)
       result = std::move(stepped);

@@ -87,9 +87,9 @@ TEST_F(CharacterTest, WalksOntoLowStepsButNotOntoHighOnes) {
 TEST_F(CharacterTest, ClimbsGentleSlopesButNotSteepOnes) {
   Ramp(25.0f);
   GoLive();
-  Walk({3, 0, 0}, 100);  // 6 m of walking
-  EXPECT_GT(At().x, 5.5f);
-  EXPECT_GT(At().y, 1.0f + 3.0f * std::tan(glm::radians(25.0f)));
+  Walk({3, 0, 0}, 100);             // 6 m of walking, the last 4 m of it up the slope
+  EXPECT_NEAR(At().x, 6.0f, 0.1f);  // slopes do not slow the walk over the ground
+  EXPECT_NEAR(At().y, 1.0f + 4.0f * std::tan(glm::radians(25.0f)), 0.15f);
   EXPECT_TRUE(cc_->isGrounded());
 }
 
