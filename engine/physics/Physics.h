@@ -18,8 +18,10 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
-// Queries on the current runtime's PhysicsWorld. They see colliders where the last physics step
-// (or SyncTransforms) put them; a ray that starts inside a collider does not hit that collider.
+// Queries on the current runtime's PhysicsWorld. A collider is there from the moment it is
+// enabled, and a character moves there with each Move; other transform changes reach the world
+// at the next physics step (or SyncTransforms). A ray that starts inside a collider does not
+// hit that collider.
 class Physics {
  public:
   // The nearest collider along the ray within maxDistance whose object's layer is in layerMask.
