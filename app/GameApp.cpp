@@ -30,8 +30,12 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
-  driver_ =
-      std::make_unique<Driver>(*runtime_, Driver::Hooks{[this] { return RunFrame(); }, nullptr});
+  driver_ = std::make_unique<Driver>(
+      *runtime_, Driver::Hooks{[this] { return RunFrame(); },
+                               [] {
+                                 auto* gm = game::GameManager::Instance.get();
+                                 return gm ? Json(gm->levelSelected) : Json(nullptr);
+                               }});
   RegisterTimeCommands(*driver_);
   RegisterObjectCommands(*driver_);
   RegisterInputCommands(*driver_);

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 #include "content/Testbed.h"
+#include "content/gameplay/GamePlayScene.h"
+#include "content/gameplay/RunObjects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -89,9 +91,12 @@ void BuildPlaceholder(engine::Scene& scene) {
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.scenes().Register("MainMenu", BuildPlaceholder);
   runtime.scenes().Register("Testbed", BuildTestbed);
+  gameplay::RegisterGamePlayScene(runtime);
 }
 
-void MakePersistentObjects(engine::Runtime&) {}
+void MakePersistentObjects(engine::Runtime& runtime) {
+  gameplay::MakeRunObjects(runtime);
+}
 
 std::string FirstScene() {
   return "MainMenu";
