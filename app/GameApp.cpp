@@ -68,14 +68,9 @@ void GameApp::RegisterScreenshotCommand() {
 void GameApp::Boot() {
   OpenServices();
   content::RegisterScenes(*runtime_);
-  if (options_.startScene.empty()) {
-    runtime_->LoadSceneNow(content::FirstScene());
-    ApplyStartLevel();
-  } else {
-    content::MakePersistentObjects(*runtime_);
-    ApplyStartLevel();
-    runtime_->LoadSceneNow(options_.startScene);
-  }
+  content::MakePersistentObjects(*runtime_);
+  ApplyStartLevel();
+  runtime_->LoadSceneNow(options_.startScene.empty() ? content::FirstScene() : options_.startScene);
 }
 
 void GameApp::ApplyStartLevel() {

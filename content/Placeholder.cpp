@@ -1,8 +1,13 @@
 #include "content/Scenes.h"
+
+#include <algorithm>
+
 #include "content/Testbed.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/gameplay/RunObjects.h"
 #include "engine/core/Runtime.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelSetting.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,9 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-// Until the game's own scenes land, the first scene is a small stand-in: a ground, a cube and a
-// labelled button that counts its presses, enough to see the window, drive the game and take
-// screenshots.
+// Until the menus land, the first scene is a small stand-in: a ground, a few shapes and a Play
+// button that opens the highest unlocked level.
 namespace content {
 namespace {
 engine::RectTransform& Rect(engine::GameObject& o, glm::vec2 position, glm::vec2 size) {
@@ -81,9 +85,12 @@ void BuildPlaceholder(engine::Scene& scene) {
   labelText.alignment = engine::TextAnchor::MiddleCenter;
   labelText.color = {1, 1, 1, 1};
   labelText.raycastTarget = false;
-  engine::Ref<engine::Text> shown(&labelText);
-  button.onClick.AddListener([shown, presses = 0]() mutable {
-    if (auto* t = shown.get()) t->text = "Pressed " + std::to_string(++presses);
+  // Until level selection lands, Play opens the highest unlocked level.
+  button.onClick.AddListener([] {
+    auto* manager = game::GameManager::Instance.get();
+    if (!manager || !manager->GData) return;
+    manager->levelSelected = std::min(manager->GData->LevelCompleted, game::kLevelCount - 1);
+    manager->ChangeScene("GamePlay");
   });
 }
 }  // namespace
