@@ -50,8 +50,8 @@ void BuildChickenCoop(engine::GameObject& farm) {
   LowFence(coop, "FenceSouth", {-half, 0.0f, -half}, {half, 0.0f, -half});
   LowFence(coop, "FenceEast", {half, 0.0f, -half}, {half, 0.0f, half});
   // The west side has a gate gap in the middle.
-  LowFence(coop, "FenceWestA", {-half, 0.0f, -half}, {-half, 0.0f, -1.0f});
-  LowFence(coop, "FenceWestB", {-half, 0.0f, 1.0f}, {-half, 0.0f, half});
+  LowFence(coop, "FenceWestA", {-half, 0.0f, -half}, {-half, 0.0f, -1.3f});
+  LowFence(coop, "FenceWestB", {-half, 0.0f, 1.3f}, {-half, 0.0f, half});
   Prop(coop, "Ground", PrimitiveKind::Cube, colour::kPath,
        {{0.0f, 0.02f, 0.0f}, {2 * half, 0.02f, 2 * half}});
   Block(coop, "FeedTrough", colour::kDarkWood, {{-1.2f, 0.2f, 2.6f}, {2.0f, 0.4f, 0.5f}});

@@ -17,8 +17,11 @@ namespace colour = palette;
 
 void Ground(engine::GameObject& farm) {
   engine::GameObject& ground = Group(farm, "Ground");
+  // Solid only inside the fence, where the player can go: the walkable area (and the navigation
+  // mesh built over it) stays no larger than it needs to be.
   auto& solid = ground.AddComponent<engine::BoxCollider>();
-  solid.size = {160.0f, 1.0f, 160.0f};
+  const float walkable = 2.0f * layout::kFenceHalfSize + 4.0f;
+  solid.size = {walkable, 1.0f, walkable};
   solid.center = {0.0f, -0.5f, 0.0f};
   Prop(ground, "Grass", PrimitiveKind::Plane, colour::kGrass, {{}, {16.0f, 1.0f, 16.0f}});
   // Paths from the farmhouse door to the yard, the barn, the coop and the field.

@@ -14,7 +14,7 @@ inline constexpr float kFenceHalfSize = 46.0f;  // the farm's fence is a square 
 inline constexpr glm::vec3 kFarmhouse{0.0f, 0.0f, 22.0f};
 inline constexpr glm::vec2 kHouseHalfSize{7.0f, 5.0f};
 inline constexpr float kHouseWallHeight = 3.2f;
-inline constexpr float kFrontDoorX = -2.5f;     // local centre of the front door gap (2 m wide)
+inline constexpr float kFrontDoorX = -2.5f;     // local centre of the front door gap
 inline constexpr float kPartitionX = 1.0f;      // local x of the wall between the two rooms
 inline constexpr float kPartitionDoorZ = 0.0f;  // local centre of its door gap (2 m wide)
 

@@ -9,6 +9,9 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
+// Doorways are wide enough for the navigation mesh, which keeps 0.6 m off every wall, to pass.
+constexpr float kFrontDoorWidth = 2.0f;
+
 // A bed, by the floor point under the middle of its mattress (in the building's coordinates);
 // the pillow end points +z.
 void Bed(engine::GameObject& room, const std::string& name, glm::vec3 at, glm::vec2 size,
@@ -87,7 +90,7 @@ void BuildFarmhouse(engine::GameObject& farm) {
 
   WallSpec wall{WallSpec::Axis::X, -half.y + t * 0.5f, -half.x, half.x, height, t,
                 colour::kWhiteWash};
-  const Doorway frontDoor{layout::kFrontDoorX, 1.6f, 2.3f};
+  const Doorway frontDoor{layout::kFrontDoorX, kFrontDoorWidth, 2.3f};
   Wall(house, "FrontWall", wall, &frontDoor);
   wall.at = half.y - t * 0.5f;
   Wall(house, "BackWall", wall);
@@ -100,7 +103,7 @@ void BuildFarmhouse(engine::GameObject& farm) {
   Wall(house, "EastWall", wall);
   wall.at = layout::kPartitionX;
   wall.thickness = 0.2f;
-  const Doorway roomDoor{layout::kPartitionDoorZ, 1.4f, 2.2f};
+  const Doorway roomDoor{layout::kPartitionDoorZ, 1.8f, 2.2f};
   Wall(house, "Partition", wall, &roomDoor);
 
   GableRoof(house,
@@ -112,10 +115,11 @@ void BuildFarmhouse(engine::GameObject& farm) {
   Window(house, "WestWindow", {-half.x, 1.7f, 1.0f}, true);
   Window(house, "EastWindow", {half.x, 1.7f, 2.0f}, true);
   // The front door stands open against the wall, so the doorway is free.
-  Prop(house, "FrontDoor", PrimitiveKind::Cube, colour::kDarkWood,
-       {{layout::kFrontDoorX - 0.8f, 1.15f, -half.y - 0.8f}, {0.08f, 2.3f, 1.6f}});
+  Prop(
+      house, "FrontDoor", PrimitiveKind::Cube, colour::kDarkWood,
+      {{layout::kFrontDoorX - kFrontDoorWidth * 0.5f, 1.15f, -half.y - 0.8f}, {0.08f, 2.3f, 1.6f}});
   Prop(house, "Step", PrimitiveKind::Cube, colour::kStone,
-       {{layout::kFrontDoorX, 0.05f, -half.y - 0.6f}, {2.0f, 0.1f, 1.0f}});
+       {{layout::kFrontDoorX, 0.05f, -half.y - 0.6f}, {kFrontDoorWidth + 0.4f, 0.1f, 1.0f}});
   Prop(house, "Porch", PrimitiveKind::Cube, colour::kRoofRed,
        {{layout::kFrontDoorX, 2.7f, -half.y - 0.7f}, {2.6f, 0.12f, 1.4f}, {-12.0f, 0.0f, 0.0f}});
 

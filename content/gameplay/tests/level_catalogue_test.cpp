@@ -7,6 +7,7 @@
 #include "GamePlayRun.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/LevelTables.h"
@@ -90,6 +91,33 @@ TEST(GamePlayLevels, SpawnPointsAndMarkersAreClearOfEverythingSolidAndInsideTheF
     checkClear(level.PlayerPos->transform().position(), "spawn of level " + std::to_string(n));
     if (level.MarkerPos)
       checkClear(level.MarkerPos->transform().position(), "marker of level " + std::to_string(n));
+  }
+}
+
+// The errands' places all lie on one walkable surface: from every spawn point the player can walk
+// out to the yard and on into the children's room, the barn, the chicken run, the field and the
+// pasture (doorways wide enough, no gap closed by a fence or a bed).
+TEST(GamePlayLevels, EveryPlaceOfTheFarmCanBeWalkedToFromEverySpawnPoint) {
+  namespace at = content::gameplay::layout;
+  GamePlayRun run(0);
+  auto& navigation = run.runtime().service<engine::Navigation>();
+  ASSERT_NE(navigation.mesh(), nullptr) << navigation.lastError();
+  const std::vector<std::pair<const char*, glm::vec3>> places = {
+      {"the yard", {-2.5f, 0.0f, 9.0f}},
+      {"the children's room", at::kFarmhouse + glm::vec3(4.25f, 0.0f, 0.8f)},
+      {"the kitchen", at::kKitchenTable + glm::vec3(1.5f, 0.0f, 0.0f)},
+      {"the barn", at::kBarn + glm::vec3(2.0f, 0.0f, 0.0f)},
+      {"the chicken run", at::kCoop + glm::vec3(-1.5f, 0.0f, -1.5f)},
+      {"the field", at::kField},
+      {"the pasture", at::kPasture},
+  };
+  for (int n = 0; n < 12; ++n) {
+    const glm::vec3 spawn = run.Find("PlayerPos" + std::to_string(n)).transform().position();
+    for (const auto& [name, place] : places) {
+      auto path = navigation.FindPath(spawn, place);
+      ASSERT_TRUE(path) << path.error();
+      EXPECT_TRUE(path->complete) << "level " << n << " cannot walk to " << name;
+    }
   }
 }
 
