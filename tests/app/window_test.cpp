@@ -17,9 +17,12 @@ TEST(Window, ScreenshotShowsTheLitSceneAndTheInterface) {
   fs::path dir = fs::temp_directory_path() / ("farmday-window-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path png = dir / "shot.png";
-  std::string cmd = std::string(FARMDAY_SOURCE_DIR) + "/tests/engine/render/with_display.sh " +
-                    FARMDAY_BINARY_DIR + "/farmday --settings '" + dir.string() +
-                    "' --screenshot '" + png.string() + "' --after 0.5 2>/dev/null";
+  // Mesa's drivers leave allocations behind when they unload at exit, with no stack to suppress
+  // them by; the leak check of this windowed child is off (the headless runs keep theirs).
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(FARMDAY_SOURCE_DIR) +
+                    "/tests/engine/render/with_display.sh " + FARMDAY_BINARY_DIR +
+                    "/farmday --settings '" + dir.string() + "' --screenshot '" + png.string() +
+                    "' --after 0.5 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::stringstream bytes;
   bytes << std::ifstream(png, std::ios::binary).rdbuf();
