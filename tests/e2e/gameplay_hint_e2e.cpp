@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(GamePlay, HintForCoins,
                                            Purchase{5, 900, true, "HintMendThePipe"},
                                            Purchase{8, 250, true, "HintCutTheCrops"},
                                            Purchase{10, 250, true, "HintWhistleTheCowHome"},
-                                           Purchase{5, 249, false, nullptr}));
+                                           Purchase{5, 249, false, nullptr}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) + "With" +
+                                  std::to_string(info.param.coins) + "Coins";
+                         });
 
 }  // namespace

@@ -123,7 +123,9 @@ TEST_P(WinningLevelZero, RaisesProgressOnlyFromTheHighestUnlockedLevelAndSaves) 
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePlayLevelZero, WinningLevelZero,
-                         ::testing::Values(Progress{0, 1}, Progress{3, 3}));
+                         ::testing::Values(Progress{0, 1}, Progress{3, 3}), [](const auto& info) {
+                           return "Unlocked" + std::to_string(info.param.unlockedBefore);
+                         });
 
 TEST(GamePlayLevelTwo, TheMarkerOffersTheWakeUpButtonAndTheChildrenWakeBeforeTheWin) {
   DrivenGame game = StartIn(2);
