@@ -80,15 +80,21 @@ std::shared_ptr<engine::AnimatorController> SleeperController(const FigureLook& 
   auto sleeping =
       FigureClip("Sleeping", {{0.0f, At(lying, lyingTurn)}, {1.6f, At(lying, lyingTurn, breath)}},
                  engine::WrapMode::PingPong);
-  const float s = kWakingSeconds;
-  auto wakingUp = FigureClip(
-      "WakingUp",
-      {{0.0f, At(lying, lyingTurn)},
-       {0.2f * s, At(lying + glm::vec3(0.0f, 0.12f, 0.0f), {-80.0f, 180.0f, 0.0f})},
-       {0.6f * s,
-        At({look.getUpSide * 0.55f, look.mattressHeight + 0.2f, -0.1f}, {-20.0f, 180.0f, 0.0f})},
-       {s, At(standing, standingTurn)}},
-      engine::WrapMode::Once);
+  std::vector<engine::Keyframe> waking = {{0.0f, At(lying, lyingTurn)}};
+  const float stir = look.stirSeconds;
+  if (stir > 0.0f) {
+    for (float roll : {12.0f, -12.0f, 8.0f})
+      waking.push_back(
+          {waking.back().time + stir * 0.25f, At(lying, lyingTurn + glm::vec3(0, 0, roll))});
+    waking.push_back({stir, At(lying, lyingTurn)});
+  }
+  const float s = kGettingUpSeconds;
+  waking.push_back(
+      {stir + 0.2f * s, At(lying + glm::vec3(0.0f, 0.12f, 0.0f), {-80.0f, 180.0f, 0.0f})});
+  waking.push_back({stir + 0.6f * s, At({look.getUpSide * 0.55f, look.mattressHeight + 0.2f, -0.1f},
+                                        {-20.0f, 180.0f, 0.0f})});
+  waking.push_back({stir + s, At(standing, standingTurn)});
+  auto wakingUp = FigureClip("WakingUp", std::move(waking), engine::WrapMode::Once);
   auto awake = FigureClip("Awake",
                           {{0.0f, At(standing, standingTurn)},
                            {1.2f, At(standing, standingTurn, {1.02f, 1.01f, 1.02f})}},
@@ -112,6 +118,8 @@ FigureLook Mother() {
   look.bottom = {0.55f, 0.3f, 0.45f, 1.0f};
   look.hair = {0.45f, 0.26f, 0.14f, 1.0f};
   look.dress = true;
+  // She wakes with the opening shot, and is up by the time the camera comes in.
+  look.stirSeconds = 3.5f;
   return look;
 }
 FigureLook Son() {

@@ -10,7 +10,8 @@
 // asleep in their bed when the scene starts. A figure is a root object placed at its bed (the
 // pillow end towards the root's +z) with an Animator, and a child "Figure" that the animator's
 // motions move: "Sleeping" (breathing, the default), "WakingUp" (taken on the trigger of that
-// name: the figure rolls out of bed and stands beside it) and then "Awake" (standing, breathing).
+// name: the figure stirs, rolls out of bed and stands beside it) and then "Awake" (standing,
+// breathing).
 namespace content::gameplay {
 
 struct FigureLook {
@@ -23,6 +24,7 @@ struct FigureLook {
   bool ponytails = false;
   float mattressHeight = 0.62f;  // where the figure lies
   float getUpSide = 1.0f;        // +1: gets out on the bed's +x side, -1: on its -x side
+  float stirSeconds = 0.0f;      // tossing and turning in bed before getting up
 };
 
 namespace looks {
@@ -31,8 +33,8 @@ FigureLook Son();
 FigureLook Daughter();
 }  // namespace looks
 
-// The seconds the waking motion takes.
-inline constexpr float kWakingSeconds = 2.4f;
+// The seconds getting out of bed takes, after any stirring.
+inline constexpr float kGettingUpSeconds = 2.4f;
 
 engine::Animator& MakeSleeper(engine::Scene& scene, const std::string& name, glm::vec3 bed,
                               const FigureLook& look);

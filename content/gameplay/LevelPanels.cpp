@@ -28,13 +28,17 @@ ui::PanelLook Look(glm::vec2 size) {
   return look;
 }
 
+// The objective panel sits low over a light shade, so the opening shot stays in view above it.
 void Objective(engine::GameObject& canvas, UIManager& manager,
                std::vector<std::string> descriptions) {
+  ui::PanelLook look = Look({900, 260});
+  look.body.offset = {0, 210};
+  look.backdrop = {0.0f, 0.0f, 0.0f, 0.12f};
   ui::Panel panel = ui::MakePanel(canvas, "ObjectivePanel",
-                                  {ui::TextChild("ObjectiveText", "", At(0, -20, 620, 220)),
-                                   ui::ButtonChild("OkButton", "OK", At(0, 170, 200, 70)),
-                                   ui::TextChild("Title", "Today's chore", At(0, -190, 400, 50))},
-                                  Look({720, 460}));
+                                  {ui::TextChild("ObjectiveText", "", At(0, -5, 840, 120)),
+                                   ui::ButtonChild("OkButton", "OK", At(0, 88, 180, 56)),
+                                   ui::TextChild("Title", "Today's chore", At(0, -100, 400, 40))},
+                                  look);
   auto& typewriter = panel.root->AddComponent<game::ObjectiveHandler>();
   typewriter.ObjectiveDescriptions = std::move(descriptions);
   typewriter._text = panel.child(0).GetComponent<engine::Text>();

@@ -48,7 +48,7 @@ TEST(GamePlayFamily, TheMotherGetsUpDuringTheOpeningWhileTheChildrenSleepOn) {
   engine::GameObject& sonFigure = run.Find("Son/Figure");
   const glm::vec3 mamaInBed = mamaFigure.transform().position();
   const glm::vec3 sonInBed = sonFigure.transform().position();
-  run.Seconds(4.0);
+  run.Seconds(7.2);  // level 2's shot lasts 7.5 s
   EXPECT_EQ(run.Find("Mama").GetComponent<engine::Animator>()->currentState(), "Awake");
   EXPECT_GT(glm::distance(mamaFigure.transform().position(), mamaInBed), 0.8f);
   EXPECT_LT(glm::distance(sonFigure.transform().position(), sonInBed), 0.05f);
