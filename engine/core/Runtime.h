@@ -153,7 +153,6 @@ class Runtime {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Component*> components_;
-  size_t componentsWithDestroys_ = 0;
   std::vector<GameObject*> pendingObjectDestroys_;
   std::vector<Component*> pendingComponentDestroys_;
 
@@ -165,7 +164,6 @@ class Runtime {
     std::shared_ptr<AsyncOperation> op;
   };
   std::unique_ptr<AsyncLoad> asyncLoad_;
-  std::shared_ptr<AsyncOperation> switchedOp_;
 
   std::map<std::type_index, std::unique_ptr<HolderBase>> services_;
   std::vector<std::type_index> serviceOrder_;
