@@ -3,22 +3,14 @@
 
 #include <string>
 
-#include "DrivenGame.h"
+#include "GamePlayLevel.h"
 
 using e2e::DrivenGame;
 using e2e::Json;
+using e2e::StartIn;
+using e2e::StartWithOk;
 
 namespace {
-
-DrivenGame StartIn(int level) {
-  return DrivenGame({"--start-scene", "GamePlay", "--level", std::to_string(level)});
-}
-
-void StartWithOk(DrivenGame& game) {
-  ASSERT_TRUE(game.Until({{"object", "ObjectivePanel/OkButton"}, {"active", true}}, 10.0));
-  game.Click("ObjectivePanel/OkButton");
-  game.Ok({{"cmd", "frames"}, {"count", 2}});
-}
 
 class HintButton : public ::testing::TestWithParam<int> {};
 
