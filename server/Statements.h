@@ -1,0 +1,75 @@
+#pragma once
+
+// The statements both stores run, written once with numbered parameters ($1, $2, ...). Outside
+// input only ever reaches the database as a bound parameter.
+namespace server::sql {
+
+inline constexpr const char* kFindLogin =
+    "SELECT account_id FROM logins WHERE provider = $1 AND provider_key = $2";
+inline constexpr const char* kInsertAccount =
+    "INSERT INTO accounts (id, origination, created_at) VALUES ($1, $2, $3)";
+inline constexpr const char* kInsertLogin =
+    "INSERT INTO logins (provider, provider_key, account_id, device_name, os) "
+    "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (provider, provider_key) DO NOTHING";
+inline constexpr const char* kDeleteAccount = "DELETE FROM accounts WHERE id = $1";
+inline constexpr const char* kUpdateLoginDevice =
+    "UPDATE logins SET device_name = $3, os = $4 WHERE provider = $1 AND provider_key = $2";
+inline constexpr const char* kDeleteExpiredSessions =
+    "DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2";
+inline constexpr const char* kInsertSession =
+    "INSERT INTO sessions (token_hash, account_id, expires_at) VALUES ($1, $2, $3)";
+inline constexpr const char* kFindSession =
+    "SELECT account_id, expires_at FROM sessions WHERE token_hash = $1";
+
+inline constexpr const char* kSetDisplayName =
+    "UPDATE accounts SET display_name = $2 WHERE id = $1";
+
+inline constexpr const char* kUpsertUserData =
+    "INSERT INTO user_data (account_id, data_key, data_value, updated_at) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (account_id, data_key) DO UPDATE SET data_value = excluded.data_value, "
+    "updated_at = excluded.updated_at";
+inline constexpr const char* kDeleteUserData =
+    "DELETE FROM user_data WHERE account_id = $1 AND data_key = $2";
+inline constexpr const char* kCountUserData =
+    "SELECT COUNT(*) FROM user_data WHERE account_id = $1";
+inline constexpr const char* kReadUserData =
+    "SELECT data_key, data_value, updated_at FROM user_data WHERE account_id = $1 "
+    "ORDER BY data_key";
+
+inline constexpr const char* kOpenStatistic =
+    "INSERT INTO statistic_versions (name, version) VALUES ($1, $2) "
+    "ON CONFLICT (name) DO NOTHING";
+inline constexpr const char* kRaiseStatisticVersion =
+    "UPDATE statistic_versions SET version = $2 WHERE name = $1 AND version < $2";
+inline constexpr const char* kStatisticVersion =
+    "SELECT version FROM statistic_versions WHERE name = $1";
+// The time a value was reached moves only when the value does, so ties keep their order.
+inline constexpr const char* kUpsertStatistic =
+    "INSERT INTO statistics (account_id, name, version, value, reached_at) "
+    "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (account_id, name) DO UPDATE SET "
+    "reached_at = CASE WHEN statistics.value = excluded.value AND "
+    "statistics.version = excluded.version THEN statistics.reached_at "
+    "ELSE excluded.reached_at END, "
+    "value = excluded.value, version = excluded.version";
+inline constexpr const char* kLeaderboard =
+    "SELECT s.account_id, s.value, a.display_name, a.origination FROM statistics s "
+    "JOIN accounts a ON a.id = s.account_id "
+    "WHERE s.name = $1 AND s.version = (SELECT version FROM statistic_versions WHERE name = $1) "
+    "ORDER BY s.value DESC, s.reached_at ASC, s.account_id ASC LIMIT $2 OFFSET $3";
+
+inline constexpr const char* kRegisterPushDevice =
+    "INSERT INTO push_devices (token_hash, device_id, created_at) VALUES ($1, $2, $3)";
+inline constexpr const char* kPushTokenKnown =
+    "SELECT COUNT(*) FROM push_devices WHERE token_hash = $1";
+inline constexpr const char* kPushTokensOfDevice =
+    "SELECT token_hash FROM push_devices WHERE device_id = $1 ORDER BY created_at, token_hash";
+inline constexpr const char* kCountPending =
+    "SELECT COUNT(*) FROM push_messages WHERE token_hash = $1";
+inline constexpr const char* kQueuePush =
+    "INSERT INTO push_messages (token_hash, sender, body, created_at) VALUES ($1, $2, $3, $4)";
+inline constexpr const char* kPendingPush =
+    "SELECT id, sender, body FROM push_messages WHERE token_hash = $1 ORDER BY id LIMIT $2";
+inline constexpr const char* kDeliveredPush =
+    "DELETE FROM push_messages WHERE token_hash = $1 AND id <= $2";
+
+}  // namespace server::sql
