@@ -21,9 +21,15 @@ using json = nlohmann::json;
 constexpr size_t kMaxServedFileBytes = 8 * 1024 * 1024;
 constexpr const char* kJsonType = "application/json";
 
+// A message can quote what the client sent, bytes that are not UTF-8 included; they are
+// replaced rather than allowed to fail the answer.
+std::string Dump(const json& body) {
+  return body.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 void SendError(httplib::Response& res, ErrorCode code, const std::string& message) {
   res.status = HttpStatusOf(code);
-  res.set_content(ErrorBody(code, message).dump(), kJsonType);
+  res.set_content(Dump(ErrorBody(code, message)), kJsonType);
 }
 
 json RequestObject(const httplib::Request& req) {
@@ -56,7 +62,7 @@ void Guarded(const httplib::Request& req, httplib::Response& res, Call call) {
 
 template <class Call>
 void Answer(const httplib::Request& req, httplib::Response& res, Call call) {
-  Guarded(req, res, [&] { res.set_content(call().dump(), kJsonType); });
+  Guarded(req, res, [&] { res.set_content(Dump(call()), kJsonType); });
 }
 
 std::string ReadServedFile(const std::filesystem::path& file) {
