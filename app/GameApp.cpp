@@ -20,6 +20,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "platform/backend/BackendService.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/push/PushService.h"
 
 namespace app {
 
@@ -96,6 +99,20 @@ void GameApp::OpenServices() {
     auto eq = pref.find('=');
     settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
   }
+  OpenOnlineServices();
+}
+
+// The backend and the push relay are farmday-server at --backend-url; without one (or with
+// --offline) every backend request fails as a network failure and push is unavailable.
+void GameApp::OpenOnlineServices() {
+  auto& device = runtime_->service<platform::DeviceInfo>();
+  if (!options_.deviceId.empty()) device.SetIdentifier(options_.deviceId);
+  runtime_->service<platform::BackendService>().Configure({options_.backendUrl, options_.offline});
+  platform::PushSettings push;
+  push.url = options_.backendUrl;
+  push.offline = options_.offline;
+  push.deviceId = device.UniqueIdentifier();
+  runtime_->service<platform::PushService>().Configure(push);
 }
 
 double GameApp::RunFrame() {

@@ -25,6 +25,7 @@ class GameApp {
  private:
   void Boot();
   void OpenServices();
+  void OpenOnlineServices();
   void ApplyStartLevel();
   int RunDriver();
   int RunHeadless();

@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameDataAsset.h"
 #include "game/core/GameManager.h"
+#include "game/online/OnStart.h"
 #include "game/online/PlayFabManager.h"
 
 namespace content::gameplay {
@@ -19,6 +20,7 @@ void MakeRunObjects(engine::Runtime& runtime) {
   engine::Scene& lasting = runtime.persistentScene();
   lasting.Create("GameManager").AddComponent<game::GameManager>().GData = record;
   lasting.Create("PlayFabManager").AddComponent<game::PlayFabManager>().Gdata = record;
+  lasting.Create("OnStart").AddComponent<game::OnStart>();
   lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>();
   game::SoundManager::Instance();
 }
