@@ -4,7 +4,9 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -25,6 +27,14 @@ struct Options {
   std::string titleId = "FARMDAY";
   double sessionHours = 24;
 };
+
+sigset_t StopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
 
 int Serve(const Options& options) {
   auto store = server::OpenStore(options.store, options.data);
@@ -56,33 +66,28 @@ int Serve(const Options& options) {
   std::fflush(stdout);
 
   // SIGINT and SIGTERM stop the server cleanly: requests under way are answered first.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
+  std::atomic<bool> listening{true};
   std::thread stopper([&] {
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    http.stop();
+    sigset_t stopSignals = StopSignals();
+    const timespec tick{0, 200 * 1000 * 1000};
+    while (listening) {
+      if (sigtimedwait(&stopSignals, nullptr, &tick) > 0) {
+        http.stop();
+        return;
+      }
+    }
   });
   const bool clean = http.listen_after_bind();
-  if (stopper.joinable()) {
-    // listen ended without a signal (a socket failure): wake the stopper to let it go.
-    if (http.is_running()) http.stop();
-    pthread_kill(stopper.native_handle(), SIGTERM);
-    stopper.join();
-  }
+  listening = false;
+  stopper.join();
   return clean ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Blocked in every thread; the stopper thread takes them with sigwait.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
+  // Blocked in every thread; the stopper thread takes them.
+  sigset_t stopSignals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 

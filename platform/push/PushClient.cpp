@@ -65,6 +65,7 @@ void PushClient::SubscribeMessageReceived(MessageHandler handler) {
 
 void PushClient::Run(std::function<void(DependencyStatus)> continuation) {
   const DependencyStatus status = Check();
+  if (stopping_) return;  // the client went while the check was out: nobody is left to tell
   try {
     if (continuation) continuation(status);
   } catch (const std::exception& e) {
