@@ -13,7 +13,8 @@ inline constexpr const char* kInsertLogin =
     "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (provider, provider_key) DO NOTHING";
 inline constexpr const char* kDeleteAccount = "DELETE FROM accounts WHERE id = $1";
 inline constexpr const char* kUpdateLoginDevice =
-    "UPDATE logins SET device_name = $3, os = $4 WHERE provider = $1 AND provider_key = $2";
+    "UPDATE logins SET device_name = $3, os = $4 WHERE provider = $1 AND provider_key = $2 "
+    "AND (device_name <> $3 OR os <> $4)";
 inline constexpr const char* kDeleteExpiredSessions =
     "DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2";
 inline constexpr const char* kInsertSession =

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "server/HttpApi.h"
+#include "server/ListenBacklog.h"
 #include "server/OpenStore.h"
 #include "server/OperatorToken.h"
 #include "server/Service.h"
@@ -62,6 +63,8 @@ int Serve(const Options& options) {
                  options.port);
     return 1;
   }
+  if (!server::WidenListenBacklog(port))
+    std::fprintf(stderr, "farmday-server: the listen backlog stays at the library's default\n");
   std::printf("farmday-server listening on http://%s:%d\n", options.host.c_str(), port);
   std::fflush(stdout);
 
