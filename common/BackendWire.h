@@ -42,7 +42,7 @@ inline constexpr const char* kProviderIos = "IOS";
 // Limits the server enforces (and the client checks before sending what it can).
 inline constexpr size_t kMaxRequestBytes = 64 * 1024;
 inline constexpr size_t kMaxAnswerBytes = 1024 * 1024;
-inline constexpr size_t kMaxJsonDepth = 8;
+inline constexpr int kMaxJsonDepth = 8;              // the top-level object counts 1
 inline constexpr size_t kMaxIdLength = 128;          // titles, custom and device identifiers
 inline constexpr size_t kMaxDeviceTextLength = 128;  // device names, operating systems
 inline constexpr size_t kMinDisplayNameLength = 3;   // in characters

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/BackendWire.h"
-#include "common/BoundedJson.h"
+#include "engine/services/JsonReader.h"
 #include "server/ApiError.h"
 #include "server/Service.h"
 #include "server/Store.h"
@@ -35,7 +35,7 @@ void SendError(httplib::Response& res, ErrorCode code, const std::string& messag
 json RequestObject(const httplib::Request& req) {
   if (req.body.size() > kMaxRequestBytes)
     throw ApiError(ErrorCode::RequestTooLarge, "the request body is too large");
-  auto parsed = common::ParseBoundedJson(req.body, {kMaxRequestBytes, kMaxJsonDepth});
+  auto parsed = engine::ReadJson(req.body, {kMaxRequestBytes, kMaxJsonDepth});
   if (!parsed.value) throw ApiError(ErrorCode::InvalidRequest, parsed.error);
   if (!parsed.value->is_object())
     throw ApiError(ErrorCode::InvalidRequest, "the request body must be a JSON object");

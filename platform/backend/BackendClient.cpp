@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "common/BackendWire.h"
-#include "common/BoundedJson.h"
 #include "engine/core/MainThread.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/JsonReader.h"
 
 namespace platform {
 namespace {
@@ -16,8 +16,7 @@ namespace wire = common::wire;
 BackendError ErrorOf(const engine::HttpResponse& response) {
   if (response.status == 0)
     return {"ConnectionError", response.error.empty() ? "no answer" : response.error, 0};
-  auto parsed =
-      common::ParseBoundedJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
+  auto parsed = engine::ReadJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
   if (parsed.value && parsed.value->is_object()) {
     const json& error = parsed.value->value("error", json::object());
     if (error.is_object() && error.contains("code") && error["code"].is_string())
@@ -119,8 +118,7 @@ void BackendClient::Call(const char* path, const json& request, bool withSession
       if (failed) failed(ErrorOf(response));
       return;
     }
-    auto parsed =
-        common::ParseBoundedJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
+    auto parsed = engine::ReadJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
     if (!parsed.value || !parsed.value->is_object()) {
       if (failed)
         failed({"InvalidResponse", parsed.value ? "the answer is not a JSON object" : parsed.error,

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "common/BackendWire.h"
-#include "common/BoundedJson.h"
 #include "engine/services/Http.h"
+#include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 
 namespace platform {
@@ -16,8 +16,7 @@ using json = nlohmann::json;
 
 std::optional<json> AnswerObject(const engine::HttpResponse& response) {
   if (!response.ok) return std::nullopt;
-  auto parsed =
-      common::ParseBoundedJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
+  auto parsed = engine::ReadJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
   if (!parsed.value || !parsed.value->is_object()) return std::nullopt;
   return parsed.value;
 }

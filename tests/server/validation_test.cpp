@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/BoundedJson.h"
 #include "server/Tokens.h"
 
 namespace {
@@ -40,21 +39,6 @@ TEST(IdentifierRule, AllowsOnlyTheSafeAlphabet) {
   EXPECT_FALSE(server::IsIdentifier("a'b", 128));
   EXPECT_FALSE(server::IsIdentifier(std::string(129, 'a'), 128));
   EXPECT_FALSE(server::IsKeyName("a:b", 64));
-}
-
-TEST(BoundedJson, RefusesTooLargeOrTooDeepWithoutThrowing) {
-  EXPECT_TRUE(common::ParseBoundedJson(R"({"a": [1, {"b": 2}]})", {100, 3}).value);
-  auto deep = common::ParseBoundedJson(R"({"a": [1, {"b": [2]}]})", {100, 3});
-  EXPECT_FALSE(deep.value);
-  EXPECT_NE(deep.error.find("deeper"), std::string::npos);
-  auto large = common::ParseBoundedJson(std::string(101, ' '), {100, 3});
-  EXPECT_FALSE(large.value);
-  EXPECT_NE(large.error.find("larger"), std::string::npos);
-  auto broken = common::ParseBoundedJson("{\"a\": ", {100, 3});
-  EXPECT_FALSE(broken.value);
-  EXPECT_NE(broken.error.find("not JSON"), std::string::npos);
-  // Far deeper than any stack would take if the reader recursed per level.
-  EXPECT_FALSE(common::ParseBoundedJson(std::string(100000, '['), {1 << 20, 8}).value);
 }
 
 TEST(Tokens, AreRandomHexAndHashedOneWay) {
