@@ -10,34 +10,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS accounts (
-  id TEXT PRIMARY KEY, origination TEXT NOT NULL, display_name TEXT,
-  created_at BIGINT NOT NULL);
-CREATE TABLE IF NOT EXISTS logins (
-  provider TEXT NOT NULL, provider_key TEXT NOT NULL, account_id TEXT NOT NULL,
-  device_name TEXT NOT NULL, os TEXT NOT NULL, PRIMARY KEY (provider, provider_key));
-CREATE TABLE IF NOT EXISTS sessions (
-  token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, expires_at BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account_id, expires_at);
-CREATE TABLE IF NOT EXISTS user_data (
-  account_id TEXT NOT NULL, data_key TEXT NOT NULL, data_value TEXT NOT NULL,
-  updated_at BIGINT NOT NULL, PRIMARY KEY (account_id, data_key));
-CREATE TABLE IF NOT EXISTS statistic_versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS statistics (
-  account_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,
-  value INTEGER NOT NULL, reached_at BIGINT NOT NULL, PRIMARY KEY (account_id, name));
-CREATE INDEX IF NOT EXISTS statistics_ranking
-  ON statistics (name, version, value DESC, reached_at, account_id);
-CREATE TABLE IF NOT EXISTS push_devices (
-  token_hash TEXT PRIMARY KEY, device_id TEXT NOT NULL, created_at BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS push_devices_by_device ON push_devices (device_id);
-CREATE TABLE IF NOT EXISTS push_messages (
-  id BIGSERIAL PRIMARY KEY, token_hash TEXT NOT NULL, sender TEXT NOT NULL,
-  body TEXT NOT NULL, created_at BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS push_messages_by_token ON push_messages (token_hash, id);
-)";
-
 // Servers starting together must not create the tables twice at once.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7041981)";
 
@@ -107,7 +79,7 @@ class PostgresStore::Pool {
 PostgresStore::PostgresStore(std::string url) : pool_(std::make_unique<Pool>(std::move(url))) {
   pool_->Transact<bool>([](pqxx::work& tx) {
     tx.exec(kSchemaLock);
-    tx.exec(kSchema);
+    tx.exec(sql::Schema("BIGSERIAL PRIMARY KEY"));
     return true;
   });
 }

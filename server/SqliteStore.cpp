@@ -5,34 +5,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS accounts (
-  id TEXT PRIMARY KEY, origination TEXT NOT NULL, display_name TEXT,
-  created_at INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS logins (
-  provider TEXT NOT NULL, provider_key TEXT NOT NULL, account_id TEXT NOT NULL,
-  device_name TEXT NOT NULL, os TEXT NOT NULL, PRIMARY KEY (provider, provider_key));
-CREATE TABLE IF NOT EXISTS sessions (
-  token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account_id, expires_at);
-CREATE TABLE IF NOT EXISTS user_data (
-  account_id TEXT NOT NULL, data_key TEXT NOT NULL, data_value TEXT NOT NULL,
-  updated_at INTEGER NOT NULL, PRIMARY KEY (account_id, data_key));
-CREATE TABLE IF NOT EXISTS statistic_versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS statistics (
-  account_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,
-  value INTEGER NOT NULL, reached_at INTEGER NOT NULL, PRIMARY KEY (account_id, name));
-CREATE INDEX IF NOT EXISTS statistics_ranking
-  ON statistics (name, version, value DESC, reached_at, account_id);
-CREATE TABLE IF NOT EXISTS push_devices (
-  token_hash TEXT PRIMARY KEY, device_id TEXT NOT NULL, created_at INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS push_devices_by_device ON push_devices (device_id);
-CREATE TABLE IF NOT EXISTS push_messages (
-  id INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL, sender TEXT NOT NULL,
-  body TEXT NOT NULL, created_at INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS push_messages_by_token ON push_messages (token_hash, id);
-)";
-
 // A write whose own checks fail after it has begun: rolled back to its savepoint, answered false.
 struct Refused {};
 
@@ -64,7 +36,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataFolder) : file_(dataFo
   std::filesystem::create_directories(dataFolder, error);
   if (error) throw StoreError("cannot create " + dataFolder.string() + ": " + error.message());
   writer_ = std::make_unique<SqliteWriter>(file_);
-  writer_->Write([](SqliteDb& db) { db.Exec(kSchema); });
+  writer_->Write([](SqliteDb& db) { db.Exec(sql::Schema("INTEGER PRIMARY KEY AUTOINCREMENT")); });
 }
 
 SqliteStore::~SqliteStore() = default;

@@ -5,9 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
 #include <vector>
+#include "common/BackendWire.h"
 
 // Runs `clients` threads for `seconds`; each calls `request(client index, its HTTP client)` in
 // a loop and counts the calls that succeeded, with each call's latency.
@@ -62,4 +66,14 @@ inline LoadResult RunLoad(int port, int clients, double seconds,
   for (auto& thread : threads) thread.join();
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;
+}
+
+// One call with a JSON body; the answer's JSON, or null when it failed.
+inline nlohmann::json PostJson(httplib::Client& client, const char* path,
+                               const nlohmann::json& body, const std::string& session = "") {
+  httplib::Headers headers;
+  if (!session.empty()) headers.emplace(common::wire::kSessionHeader, session);
+  auto res = client.Post(path, headers, body.dump(), "application/json");
+  if (!res || res->status != 200) return nullptr;
+  return nlohmann::json::parse(res->body, nullptr, false);
 }

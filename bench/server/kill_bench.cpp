@@ -17,18 +17,9 @@ namespace {
 using json = nlohmann::json;
 namespace wire = common::wire;
 
-json Post(httplib::Client& client, const char* path, const json& body,
-          const std::string& session = "") {
-  httplib::Headers headers;
-  if (!session.empty()) headers.emplace(wire::kSessionHeader, session);
-  auto res = client.Post(path, headers, body.dump(), "application/json");
-  if (!res || res->status != 200) return nullptr;
-  return json::parse(res->body, nullptr, false);
-}
-
 std::string Login(httplib::Client& client, const std::string& device) {
-  json answer = Post(client, wire::kLoginAndroid,
-                     {{"titleId", "FARMDAY"}, {"deviceId", device}, {"createAccount", true}});
+  json answer = PostJson(client, wire::kLoginAndroid,
+                         {{"titleId", "FARMDAY"}, {"deviceId", device}, {"createAccount", true}});
   return answer.is_object() ? answer.value("sessionToken", "") : "";
 }
 
@@ -64,7 +55,7 @@ int main(int argc, char** argv) {
       httplib::Client client("127.0.0.1", server->port());
       for (int c = 0; c < clients; ++c) {
         if (acknowledged[c] < 0) continue;
-        json data = Post(client, wire::kUserDataGet, json::object(), Login(client, devices[c]));
+        json data = PostJson(client, wire::kUserDataGet, json::object(), Login(client, devices[c]));
         long stored = -1;
         if (data.is_object() && data["data"].contains("GameData"))
           stored = std::atol(data["data"]["GameData"].value("value", "-1").c_str());
@@ -88,8 +79,8 @@ int main(int argc, char** argv) {
         const std::string session = Login(client, devices[c]);
         while (!killed) {
           const long counter = next[c]++;
-          if (!Post(client, wire::kUserDataUpdate,
-                    {{"data", {{"GameData", std::to_string(counter)}}}}, session)
+          if (!PostJson(client, wire::kUserDataUpdate,
+                        {{"data", {{"GameData", std::to_string(counter)}}}}, session)
                    .is_null()) {
             acknowledged[c] = counter;
             ++counts[c];
@@ -108,7 +99,7 @@ int main(int argc, char** argv) {
     ServerProcess server(options);
     httplib::Client client("127.0.0.1", server.port());
     for (int c = 0; c < clients; ++c) {
-      json data = Post(client, wire::kUserDataGet, json::object(), Login(client, devices[c]));
+      json data = PostJson(client, wire::kUserDataGet, json::object(), Login(client, devices[c]));
       long stored = data.is_object() && data["data"].contains("GameData")
                         ? std::atol(data["data"]["GameData"].value("value", "-1").c_str())
                         : -1;

@@ -105,15 +105,6 @@ LoadResult SqliteTransactionFloor(const std::filesystem::path& folder, double se
   return result;
 }
 
-json PostJson(httplib::Client& client, const char* path, const json& body,
-              const std::string& session = "") {
-  httplib::Headers headers;
-  if (!session.empty()) headers.emplace(wire::kSessionHeader, session);
-  auto res = client.Post(path, headers, body.dump(), "application/json");
-  if (!res || res->status != 200) return nullptr;
-  return json::parse(res->body, nullptr, false);
-}
-
 json DeviceLogin(const std::string& device) {
   return {{"titleId", "FARMDAY"}, {"deviceId", device}, {"os", "Linux"}, {"createAccount", true}};
 }
