@@ -1,13 +1,21 @@
 #include "server/SqliteWriter.h"
 
-#include <vector>
+#include <chrono>
+#include <cstdio>
 
 #include "server/Store.h"
 
 namespace server {
+namespace {
+
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
+
+}  // namespace
 
 SqliteWriter::SqliteWriter(const std::filesystem::path& file) : db_(file) {
-  thread_ = std::thread([this] { Loop(); });
+  db_.Exec("PRAGMA wal_autocheckpoint = 0");
+  db_.Exec("PRAGMA journal_size_limit = 67108864");  // the log shrinks back after a burst
+  checkpointer_ = std::thread([this, file] { CheckpointLoop(file); });
 }
 
 SqliteWriter::~SqliteWriter() {
@@ -15,49 +23,45 @@ SqliteWriter::~SqliteWriter() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
-  thread_.join();
+  stop_.notify_all();
+  checkpointer_.join();
 }
 
 void SqliteWriter::Submit(std::function<void(SqliteDb&)> work) {
-  Job job{std::move(work), {}};
-  std::future<void> done = job.done.get_future();
-  {
-    std::lock_guard lock(mutex_);
-    if (stopping_) throw StoreError("the store is closing");
-    queue_.push_back(std::move(job));
-  }
-  wake_.notify_one();
-  done.get();
-}
-
-void SqliteWriter::Loop() {
-  for (;;) {
-    std::deque<Job> batch;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;  // stopping, and every write has been answered
-      while (!queue_.empty() && batch.size() < kMaxBatch) {
-        batch.push_back(std::move(queue_.front()));
-        queue_.pop_front();
-      }
+  Job job{std::move(work), nullptr, false};
+  std::unique_lock lock(mutex_);
+  queue_.push_back(&job);
+  while (!job.done) {
+    if (leading_) {
+      finished_.wait(lock);
+      continue;
     }
+    leading_ = true;
+    std::vector<Job*> batch;
+    while (!queue_.empty() && batch.size() < kMaxBatch) {
+      batch.push_back(queue_.front());
+      queue_.pop_front();
+    }
+    lock.unlock();
     RunBatch(batch);
+    lock.lock();
+    for (Job* done : batch) done->done = true;
+    leading_ = false;
+    finished_.notify_all();
   }
+  if (job.failure) std::rethrow_exception(job.failure);
 }
 
-void SqliteWriter::RunBatch(std::deque<Job>& batch) {
-  std::vector<std::exception_ptr> failures(batch.size());
+void SqliteWriter::RunBatch(const std::vector<Job*>& batch) {
   try {
     db_.Exec("BEGIN IMMEDIATE");
-    for (size_t i = 0; i < batch.size(); ++i) {
+    for (Job* job : batch) {
       db_.Exec("SAVEPOINT one_write");
       try {
-        batch[i].work(db_);
+        job->work(db_);
         db_.Exec("RELEASE one_write");
       } catch (...) {
-        failures[i] = std::current_exception();
+        job->failure = std::current_exception();
         db_.Exec("ROLLBACK TO one_write");
         db_.Exec("RELEASE one_write");
       }
@@ -70,14 +74,29 @@ void SqliteWriter::RunBatch(std::deque<Job>& batch) {
       // Nothing was open, or the connection is gone; each write is failed below either way.
     }
     const auto failure = std::make_exception_ptr(StoreError(std::string("commit: ") + e.what()));
-    for (Job& job : batch) job.done.set_exception(failure);
+    for (Job* job : batch) job->failure = failure;
+  }
+}
+
+// Copies committed pages from the log into the database now and then, so that commits never
+// wait for it; a checkpoint that finds the database busy just tries again later.
+void SqliteWriter::CheckpointLoop(std::filesystem::path file) {
+  std::optional<SqliteDb> db;
+  try {
+    db.emplace(file);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "farmday-server: no checkpoints: %s\n", e.what());
     return;
   }
-  for (size_t i = 0; i < batch.size(); ++i) {
-    if (failures[i])
-      batch[i].done.set_exception(failures[i]);
-    else
-      batch[i].done.set_value();
+  std::unique_lock lock(mutex_);
+  while (!stop_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
+    lock.unlock();
+    try {
+      db->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const std::exception&) {
+      // Busy or locked: the next round catches up.
+    }
+    lock.lock();
   }
 }
 

@@ -4,18 +4,20 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "server/SqliteDb.h"
 
 namespace server {
 
-// Group commit: one thread owns the writing connection and runs every write that is waiting
-// in one transaction, each inside its own savepoint, so a failing write undoes only itself. A
-// write returns once the transaction that holds it is committed (and so on disk).
+// Group commit on one writing connection. The request threads themselves take turns leading:
+// the first to find no leader runs every write that is waiting in one transaction, each inside
+// its own savepoint (a failing write undoes only itself), commits, and wakes the others; a
+// write returns once the transaction that holds it is committed, and so on disk. Checkpoints
+// run on a connection of their own, off the commit path.
 class SqliteWriter {
  public:
   static constexpr size_t kMaxBatch = 512;
@@ -38,18 +40,21 @@ class SqliteWriter {
  private:
   struct Job {
     std::function<void(SqliteDb&)> work;
-    std::promise<void> done;
+    std::exception_ptr failure;
+    bool done = false;
   };
   void Submit(std::function<void(SqliteDb&)> work);
-  void Loop();
-  void RunBatch(std::deque<Job>& batch);
+  void RunBatch(const std::vector<Job*>& batch);
+  void CheckpointLoop(std::filesystem::path file);
 
   SqliteDb db_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queue_;
+  std::condition_variable finished_;
+  std::deque<Job*> queue_;
+  bool leading_ = false;
   bool stopping_ = false;
-  std::thread thread_;
+  std::condition_variable stop_;
+  std::thread checkpointer_;
 };
 
 }  // namespace server
