@@ -9,6 +9,14 @@ namespace server {
 namespace {
 
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
+constexpr auto kBusyGap = std::chrono::milliseconds(1);        // commits this close mean load
+constexpr auto kCommitDelay = std::chrono::microseconds(200);  // the longest wait for company
+// Prepared once: every batch runs them.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kSavepoint = "SAVEPOINT one_write";
+constexpr const char* kRelease = "RELEASE one_write";
+constexpr const char* kRollbackOne = "ROLLBACK TO one_write";
+constexpr const char* kCommit = "COMMIT";
 
 }  // namespace
 
@@ -31,12 +39,18 @@ void SqliteWriter::Submit(std::function<void(SqliteDb&)> work) {
   Job job{std::move(work), nullptr, false};
   std::unique_lock lock(mutex_);
   queue_.push_back(&job);
+  arrived_.notify_one();
   while (!job.done) {
     if (leading_) {
       finished_.wait(lock);
       continue;
     }
     leading_ = true;
+    // Under load another write is usually a moment away: waiting for it a little lets one
+    // flush to disk carry both.
+    const auto now = std::chrono::steady_clock::now();
+    if (queue_.size() == 1 && now - lastCommit_ < kBusyGap)
+      arrived_.wait_for(lock, kCommitDelay, [this] { return queue_.size() > 1; });
     std::vector<Job*> batch;
     while (!queue_.empty() && batch.size() < kMaxBatch) {
       batch.push_back(queue_.front());
@@ -46,6 +60,7 @@ void SqliteWriter::Submit(std::function<void(SqliteDb&)> work) {
     RunBatch(batch);
     lock.lock();
     for (Job* done : batch) done->done = true;
+    lastCommit_ = std::chrono::steady_clock::now();
     leading_ = false;
     finished_.notify_all();
   }
@@ -54,19 +69,19 @@ void SqliteWriter::Submit(std::function<void(SqliteDb&)> work) {
 
 void SqliteWriter::RunBatch(const std::vector<Job*>& batch) {
   try {
-    db_.Exec("BEGIN IMMEDIATE");
+    db_.Prepare(kBegin).Run();
     for (Job* job : batch) {
-      db_.Exec("SAVEPOINT one_write");
+      db_.Prepare(kSavepoint).Run();
       try {
         job->work(db_);
-        db_.Exec("RELEASE one_write");
+        db_.Prepare(kRelease).Run();
       } catch (...) {
         job->failure = std::current_exception();
-        db_.Exec("ROLLBACK TO one_write");
-        db_.Exec("RELEASE one_write");
+        db_.Prepare(kRollbackOne).Run();
+        db_.Prepare(kRelease).Run();
       }
     }
-    db_.Exec("COMMIT");
+    db_.Prepare(kCommit).Run();
   } catch (const std::exception& e) {
     try {
       db_.Exec("ROLLBACK");

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -50,6 +51,8 @@ class SqliteWriter {
   SqliteDb db_;
   std::mutex mutex_;
   std::condition_variable finished_;
+  std::condition_variable arrived_;
+  std::chrono::steady_clock::time_point lastCommit_;
   std::deque<Job*> queue_;
   bool leading_ = false;
   bool stopping_ = false;

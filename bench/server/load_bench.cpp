@@ -148,12 +148,6 @@ int main(int argc, char** argv) {
   const LoadResult transactions = SqliteTransactionFloor(folder / "floor", seconds);
   Print("floor: SQLite transaction loop", transactions);
 
-  std::printf("seeding %d players ...\n", players);
-  const auto seedStart = std::chrono::steady_clock::now();
-  SeedPlayers(folder / "server", players);
-  std::printf("seeded in %.1f s\n",
-              std::chrono::duration<double>(std::chrono::steady_clock::now() - seedStart).count());
-
   ServerOptions options;
   options.dataFolder = folder / "server";
   options.extraArguments = {"--threads", std::to_string(kServerThreads)};
@@ -190,15 +184,6 @@ int main(int argc, char** argv) {
       });
   Print("logins (existing accounts)", logins);
 
-  const LoadResult board = RunLoad(server->port(), 1, seconds, [&](int, httplib::Client& client) {
-    json answer = PostJson(client, wire::kLeaderboard, {{"statistic", "TotalScore"}, {"max", 100}},
-                           sessions[0]);
-    return answer.is_object() && answer["entries"].size() == 100;
-  });
-  char boardLabel[64];
-  std::snprintf(boardLabel, sizeof boardLabel, "leaderboard top 100 of %d", players + clients);
-  Print(boardLabel, board);
-
   // Every acknowledged save must be there after the hardest stop.
   server->Stop(SIGKILL);
   server = std::make_unique<ServerProcess>(options);
@@ -216,6 +201,28 @@ int main(int argc, char** argv) {
         ++lost;
     }
   }
+
+  // The leaderboard among many players: seeded through the store while no server runs.
+  server.reset();
+  std::printf("seeding %d players ...\n", players);
+  const auto seedStart = std::chrono::steady_clock::now();
+  SeedPlayers(folder / "server", players);
+  std::printf("seeded in %.1f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - seedStart).count());
+  server = std::make_unique<ServerProcess>(options);
+  {
+    httplib::Client client("127.0.0.1", server->port());
+    sessions[0] =
+        PostJson(client, wire::kLoginAndroid, DeviceLogin(devices[0])).value("sessionToken", "");
+  }
+  const LoadResult board = RunLoad(server->port(), 1, seconds, [&](int, httplib::Client& client) {
+    json answer = PostJson(client, wire::kLeaderboard, {{"statistic", "TotalScore"}, {"max", 100}},
+                           sessions[0]);
+    return answer.is_object() && answer["entries"].size() == 100;
+  });
+  char boardLabel[64];
+  std::snprintf(boardLabel, sizeof boardLabel, "leaderboard top 100 of %d", players + clients);
+  Print(boardLabel, board);
 
   const double lowerFloor = std::min(bare.rate(), transactions.rate());
   std::printf("\nsave rate as a share of the lower floor: %.0f%%\n",
