@@ -42,7 +42,8 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
 
 void WriteAndRename(const std::filesystem::path& path, const std::filesystem::path& temp,
                     std::string_view contents) {
-  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  FileDescriptor file(
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644));
   if (file.get() < 0) Fail("cannot create", temp);
   WriteAll(file.get(), contents, temp);
   if (::fsync(file.get()) != 0) Fail("cannot flush", temp);

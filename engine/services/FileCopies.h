@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Moves the entry at `path` (a file, or whatever else stands there) to `<path><suffix>.<n>` with
+// the next free number, then removes the oldest numbered copies so that at most `keep` remain.
+// A name that is taken (a folder of that name, say) is skipped, never overwritten. Returns the
+// new path; throws std::system_error when the move fails.
+std::filesystem::path MoveToNumberedCopy(const std::filesystem::path& path,
+                                         const std::string& suffix, std::size_t keep);
+
+// The contents of a regular file of at most `maxBytes`. Anything else (a folder, a FIFO, a
+// device, a larger file, an unreadable one) gives nothing and the reason; opening never blocks.
+struct RegularFileText {
+  std::optional<std::string> text;
+  std::string error;
+};
+RegularFileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+}  // namespace engine
