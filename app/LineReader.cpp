@@ -29,7 +29,8 @@ LineReader::LineReader(std::istream& in, std::size_t maxBytes) {
   // the state and ends at the end of the stream or with the process.
   std::thread([state = state_, &in, maxBytes] {
     while (auto line = ReadBoundedLine(in, maxBytes)) {
-      std::lock_guard lock(state->mutex);
+      std::unique_lock lock(state->mutex);
+      state->taken.wait(lock, [&] { return state->lines.size() < kQueuedLines; });
       state->lines.push_back(std::move(*line));
     }
     std::lock_guard lock(state->mutex);
@@ -42,6 +43,7 @@ std::optional<InputLine> LineReader::Next() {
   if (state_->lines.empty()) return std::nullopt;
   InputLine line = std::move(state_->lines.front());
   state_->lines.pop_front();
+  state_->taken.notify_one();
   return line;
 }
 

@@ -45,3 +45,22 @@ TEST(LineReader, HandsOverBoundedLinesInOrderAndThenEnds) {
   EXPECT_TRUE(lines[1].tooLong);
   EXPECT_EQ(lines[2].text, "two");
 }
+
+TEST(LineReader, AFloodOfLinesWaitsForRoomInsteadOfPilingUp) {
+  std::string flood;
+  const size_t count = LineReader::kQueuedLines * 4;
+  for (size_t i = 0; i < count; ++i) flood += std::to_string(i) + "\n";
+  std::istringstream in(flood);
+  LineReader reader(in, 50);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(reader.ended()) << "the reader took the whole flood at once";
+  size_t taken = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!reader.ended() && std::chrono::steady_clock::now() < deadline) {
+    if (auto line = reader.Next()) {
+      EXPECT_EQ(line->text, std::to_string(taken));
+      ++taken;
+    }
+  }
+  EXPECT_EQ(taken, count);
+}
