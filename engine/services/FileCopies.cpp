@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/services/FileDescriptor.h"
+
 namespace engine {
 namespace {
 
@@ -30,20 +32,6 @@ std::vector<unsigned long> NumberedCopies(const std::filesystem::path& folder,
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -76,7 +64,7 @@ std::filesystem::path MoveToNumberedCopy(const std::filesystem::path& path,
 
 RegularFileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
   // Non-blocking, so that a FIFO without a writer cannot hold the open.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return {std::nullopt, std::strerror(errno)};
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return {std::nullopt, std::strerror(errno)};
