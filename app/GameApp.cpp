@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/LineReader.h"
@@ -99,7 +101,12 @@ void GameApp::OpenServices() {
   settings.Open(std::move(lock));
   for (const std::string& pref : options_.prefs) {
     auto eq = pref.find('=');
-    settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
+    try {
+      settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
+    } catch (const std::exception& e) {
+      throw std::runtime_error("--pref " + pref.substr(0, std::min<size_t>(eq, 80)) + ": " +
+                               e.what());
+    }
   }
 }
 

@@ -52,7 +52,17 @@ std::string Described(const nlohmann::json& value) {
   return "no value";
 }
 
+// A whole number written with a fraction part (5.0) is still that number: reading it keeps the
+// player's count rather than dropping it.
+bool IsWholeInt32Float(const nlohmann::json& value) {
+  if (!value.is_number_float()) return false;
+  const double v = value.get<double>();
+  return std::isfinite(v) && std::floor(v) == v && v >= std::numeric_limits<int32_t>::min() &&
+         v <= std::numeric_limits<int32_t>::max();
+}
+
 bool FitsInt32(const nlohmann::json& value) {
+  if (IsWholeInt32Float(value)) return true;
   if (value.is_number_unsigned())
     return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
   if (!value.is_number_integer()) return false;
@@ -71,7 +81,10 @@ bool Accepts(const GameDataField& field, const nlohmann::json& value) {
 
 void Assign(GameData& record, const GameDataField& field, const nlohmann::json& value) {
   std::visit(Overloaded{
-                 [&](GameDataField::Integer m) { record.*m = value.get<int32_t>(); },
+                 [&](GameDataField::Integer m) {
+                   record.*m = IsWholeInt32Float(value) ? static_cast<int32_t>(value.get<double>())
+                                                        : value.get<int32_t>();
+                 },
                  [&](GameDataField::Flag m) { record.*m = value.get<bool>(); },
                  [&](GameDataField::Text m) {
                    if (value.is_null())

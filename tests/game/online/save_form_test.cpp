@@ -202,6 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SaveForm, AWholeNumberWithAFractionPartIsThatNumber) {
+  const auto saved = game::ReadSaveForm(R"({"LevelCompleted":5.0,"TotalScores":4e3,"Cash":-2.0})");
+  EXPECT_EQ(saved->LevelCompleted, 5);
+  EXPECT_EQ(saved->TotalScores, 4000);
+  EXPECT_EQ(saved->Cash, -2);
+  for (const char* text : {R"({"Coins":1.5})", R"({"Coins":3e9})", R"({"Coins":-3e9})"})
+    EXPECT_THROW(game::ReadSaveForm(text), game::SaveFormError) << text;
+}
+
 TEST(SaveForm, ATextThatIsNoObjectGivesNothingAndSaysWhy) {
   struct Case {
     std::string text;
