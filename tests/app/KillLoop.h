@@ -79,6 +79,13 @@ class Copy {
   Copy& operator=(const Copy&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // Blocks until the first answer line (or the end of the output).
+  void AwaitFirstAnswer() {
+    for (char c; ::read(output_, &c, 1) == 1;) {
+      answers_.push_back(c);
+      if (c == '\n') return;
+    }
+  }
   void Kill() {
     if (pid_ > 0) ::kill(pid_, SIGKILL);
   }
@@ -133,9 +140,25 @@ inline std::string CheckStore(const std::filesystem::path& folder, int ackedPref
   return {};
 }
 
+// How long a copy takes to answer its first command on this machine and build.
+inline int StartMs(const std::string& binary, const std::filesystem::path& folder) {
+  const auto start = std::chrono::steady_clock::now();
+  Copy copy(binary, folder, 0);
+  copy.AwaitFirstAnswer();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  copy.Kill();
+  copy.Reap();
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+// The delays between starts and kills are random up to `maxDelayMs`, or (with 0) up to twice
+// the time a copy takes to start, so that kills land before, during and after the saves on any
+// build.
 inline Result Run(const std::string& binary, const std::filesystem::path& folder, int kills,
-                  unsigned seed, int maxDelayMs) {
+                  unsigned seed, int maxDelayMs = 0) {
   Result result;
+  if (maxDelayMs <= 0) maxDelayMs = std::max(5, 2 * StartMs(binary, folder));
+  result.maxDelayMs = maxDelayMs;
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay(0, maxDelayMs * 1000);
   const auto pause = [&] { std::this_thread::sleep_for(std::chrono::microseconds(delay(random))); };

@@ -8,7 +8,7 @@ TEST(KillLoop, TwoCopiesKilledDuringSavesNeverLoseAnAcknowledgedValue) {
   TempFolder folder;
   engine::Log::SetEchoToStderr(false);
   const killloop::Result result =
-      killloop::Run(std::string(FARMDAY_BINARY_DIR) + "/farmday", folder.path(), 30, 20261224, 60);
+      killloop::Run(std::string(FARMDAY_BINARY_DIR) + "/farmday", folder.path(), 30, 20261224);
   engine::Log::SetEchoToStderr(true);
   EXPECT_EQ(result.failure, "");
   EXPECT_GE(result.kills, 30);
