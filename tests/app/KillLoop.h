@@ -31,6 +31,7 @@ struct Result {
   int refusedAsInUse = 0;     // second copies that found the folder locked and left
   int killsDuringAWrite = 0;  // a temporary file was left behind
   int acknowledged = 0;       // copies that answered before they were killed
+  int maxDelayMs = 0;         // the bound of the random delays used
   std::string failure;        // empty when every round held
 };
 
