@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,13 +11,5 @@ namespace engine {
 // new path; throws std::system_error when the move fails.
 std::filesystem::path MoveToNumberedCopy(const std::filesystem::path& path,
                                          const std::string& suffix, std::size_t keep);
-
-// The contents of a regular file of at most `maxBytes`. Anything else (a folder, a FIFO, a
-// device, a larger file, an unreadable one) gives nothing and the reason; opening never blocks.
-struct RegularFileText {
-  std::optional<std::string> text;
-  std::string error;
-};
-RegularFileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 }  // namespace engine

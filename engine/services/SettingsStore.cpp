@@ -6,6 +6,7 @@
 
 #include "engine/services/DurableFile.h"
 #include "engine/services/FileCopies.h"
+#include "engine/services/RegularFile.h"
 #include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 
