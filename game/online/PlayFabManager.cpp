@@ -62,12 +62,11 @@ void PlayFabManager::UpdateDataLocally(const std::string& json, const std::strin
   SendGameData();
 }
 
-bool PlayFabManager::RestoreSavedCopy(const std::string& json) {
+void PlayFabManager::RestoreSavedCopy(const std::string& json) {
   const SavedCopy saved = ReadSavedCopy(json);
   // Set aside before anything is merged: the save that follows overwrites the stored copy.
   if (!saved.whole()) SetAsideDamagedCopy(json, saved);
   if (saved.record) Merge(saved);
-  return saved.whole();
 }
 
 // The larger count wins; a name once set stays set; the saved first-run flag is taken as it is.

@@ -61,8 +61,8 @@ class PlayFabManager : public engine::Component {
 
  private:
   GameData& record() const;  // throws when the scene set no record
-  // Merges what can be read of the copy; true when it was whole.
-  bool RestoreSavedCopy(const std::string& json);
+  // Merges what can be read of the copy, setting it aside first when it is not whole.
+  void RestoreSavedCopy(const std::string& json);
   void Merge(const SavedCopy& saved);
   void SetAsideDamagedCopy(const std::string& json, const SavedCopy& saved);
   void DropDamagedCopies();
