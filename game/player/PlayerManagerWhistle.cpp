@@ -1,0 +1,7 @@
+#include "game/player/PlayerManager.h"
+
+namespace game {
+
+void PlayerManager::CallTheCowHome() {}
+
+}  // namespace game
