@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
@@ -20,6 +21,7 @@ LevelPlan Level8() {
   plan.hintPicture = CutTheCrops;
   plan.asksForRating = true;
   plan.grab = game::GrabRole::CropsCutter;
+  // errand pending
   return plan;
 }
 

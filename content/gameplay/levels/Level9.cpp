@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 
@@ -18,6 +19,7 @@ LevelPlan Level9() {
   plan.shot = {{{-4.0f, 8.0f, -6.0f}, at::kPond},
                {{-10.0f, 6.0f, -10.0f}, at::kPond},
                {{-14.0f, 4.0f, -14.0f}, at::kPond}};
+  // errand pending
   return plan;
 }
 
