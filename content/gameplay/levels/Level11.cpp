@@ -1,5 +1,6 @@
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
+#include "content/gameplay/Wolf.h"
 
 namespace content::gameplay {
 
@@ -18,6 +19,7 @@ LevelPlan Level11() {
                {{38.0f, 3.0f, -26.0f}, {44.0f, 1.0f, -42.0f}}};
   plan.asksForRating = true;
   plan.grab = game::GrabRole::Stick;
+  plan.errand = BuildWolfAttack;
   return plan;
 }
 

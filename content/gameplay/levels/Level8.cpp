@@ -1,6 +1,7 @@
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
+#include "content/gameplay/Vehicle.h"
 
 namespace content::gameplay {
 
@@ -20,6 +21,7 @@ LevelPlan Level8() {
   plan.hintPicture = CutTheCrops;
   plan.asksForRating = true;
   plan.grab = game::GrabRole::CropsCutter;
+  plan.errand = ParkFarmVehicle;
   return plan;
 }
 

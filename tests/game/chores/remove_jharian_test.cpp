@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/chores/SwitchCntrols.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "tests/game/level/LevelScene.h"
 
 namespace {
