@@ -29,7 +29,7 @@ constexpr glm::vec3 kDen{43.0f, 0.0f, -43.0f};
 // Out of the woods, past the pasture and the player, to the hens' run.
 const std::array<glm::vec3, 5> kRoute = {
     glm::vec3(39.0f, 0.0f, -34.0f), glm::vec3(34.0f, 0.0f, -22.0f), glm::vec3(29.5f, 0.0f, -12.0f),
-    glm::vec3(25.0f, 0.0f, -2.0f), glm::vec3(19.5f, 0.0f, 6.0f)};
+    glm::vec3(25.0f, 0.0f, -2.0f), glm::vec3(16.0f, 0.0f, 10.0f)};
 constexpr float kWolfSpeed = 1.7f;
 constexpr glm::vec3 kSticks{31.5f, 0.0f, -9.0f};
 

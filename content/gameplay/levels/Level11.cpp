@@ -7,7 +7,7 @@ namespace content::gameplay {
 LevelPlan Level11() {
   namespace at = layout;
   LevelPlan plan;
-  plan.timeSeconds = 120;
+  plan.timeSeconds = 60;
   plan.objective = "Stop the wolf with a stick.";
   plan.description = "A wolf is creeping out of the woods! Throw a stick to chase it away.";
   plan.spawn = glm::vec3{30.0f, kStand, -8.0f};
