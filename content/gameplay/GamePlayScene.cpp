@@ -12,6 +12,7 @@
 #include "content/gameplay/PlayerRig.h"
 #include "content/gameplay/SoundBank.h"
 #include "content/gameplay/Spinners.h"
+#include "content/gameplay/ToolButtons.h"
 #include "content/level/Widgets.h"
 #include "engine/core/Runtime.h"
 #include "game/audio/AudioClipsSource.h"
@@ -45,6 +46,7 @@ game::TimerScript& Timer(engine::Scene& scene, engine::Text& text) {
 struct Cast {
   engine::Ref<engine::Animator> mama, son, daughter;
   engine::Ref<engine::GameObject> player, playerCamera;
+  engine::Ref<game::PlayerManager> playerManager;
   std::vector<engine::Ref<engine::GameObject>> cutCams;
   engine::Ref<game::MarkerScript> marker;
 };
@@ -62,6 +64,7 @@ void BuildCast(engine::Scene& scene, Cast& cast) {
   const PlayerRig player = BuildPlayer(scene);
   cast.player = player.player;
   cast.playerCamera = player.camera;
+  cast.playerManager = player.manager;
   cast.cutCams = BuildCutCams(scene);
   game::MarkerScript& marker = BuildMarker(scene);
   marker.Son = cast.son;
@@ -106,11 +109,14 @@ void BuildDirection(engine::Scene& scene, Cast& cast) {
   director.MamaAnim = cast.mama;
   director.MainHintBtn = hud.mainHintBtn;
 
+  BuildToolButtons(*hud.panel, *cast.playerManager);
+
   ErrandSite site;
   site.scene = &scene;
   site.player = cast.player.get();
   site.playerCamera = cast.playerCamera.get();
   site.playerPanel = hud.panel;
+  site.playerManager = cast.playerManager.get();
   BuildErrands(site, director.GameLevel);
 }
 

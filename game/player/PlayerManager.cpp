@@ -5,7 +5,6 @@
 #include "engine/services/Log.h"
 #include "game/core/PublishedInstance.h"
 #include "game/level/LevelContext.h"
-#include "game/level/UIManager.h"
 #include "game/player/GrabThingsScript.h"
 
 namespace game {
@@ -13,11 +12,6 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void SetObjective(const char* text) {
-  UIManager* ui = UIManager::instance.get();
-  if (ui && ui->MissionObjective) ui->MissionObjective->text = text;
 }
 
 }  // namespace
@@ -46,7 +40,8 @@ void PlayerManager::OnTriggerStay(engine::Collider& other) {
       GrabObj = &zone;
     }
   }
-  if (zone.CompareTag("Pipe") && SpannerPicked && SpannerBtn) SpannerBtn->gameObject().SetActive(true);
+  if (zone.CompareTag("Pipe") && SpannerPicked && SpannerBtn)
+    SpannerBtn->gameObject().SetActive(true);
 }
 
 void PlayerManager::OnTriggerExit(engine::Collider& other) {
@@ -89,13 +84,13 @@ void PlayerManager::EquipForLevel() {
       break;
     case GrabRole::Spanner:
       SpannerPicked = true;
-      SetObjective("Now Fix the broken Pipe to Turn On Water SPrinkler For crops.");
+      SetMissionObjective("Now Fix the broken Pipe to Turn On Water SPrinkler For crops.");
       Show(SpannerFPS, true);
       break;
     case GrabRole::EggBasket:
       BucketPicked = true;
       Show(BucketFPS, true);
-      SetObjective("Now Collect Eggs and add in basket.");
+      SetMissionObjective("Now Collect Eggs and add in basket.");
       ++BucketCkeck;
       engine::Log::Info("BucketCheck " + std::to_string(BucketCkeck));
       // The first grab is the basket itself; each later one shows one more egg in it.
@@ -105,14 +100,14 @@ void PlayerManager::EquipForLevel() {
       break;
     case GrabRole::MilkBucket:
       BucketPicked = true;
-      SetObjective("Now Goto Cow and collect milk.");
+      SetMissionObjective("Now Goto Cow and collect milk.");
       break;
     case GrabRole::CropsCutter:
       Show(CropsCutterFPS, true);
-      SetObjective("Goto the crops and cut all the crops.");
+      SetMissionObjective("Goto the crops and cut all the crops.");
       break;
     case GrabRole::Whistle:
-      SetObjective("Now Blow Whistle to make it come back");
+      SetMissionObjective("Now Blow Whistle to make it come back");
       Show(WhistleBtn, true);
       break;
     case GrabRole::Stick:
@@ -124,7 +119,7 @@ void PlayerManager::EquipForLevel() {
 
 engine::Routine PlayerManager::Wait() {
   co_await engine::WaitForSecondsRealtime(1.5);
-  if (UIManager* ui = UIManager::instance.get()) ui->OpenWinPanel();
+  OpenWinPanel();
 }
 
 }  // namespace game

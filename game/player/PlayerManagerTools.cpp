@@ -3,7 +3,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/LevelContext.h"
-#include "game/level/UIManager.h"
 #include "game/player/PlayerManager.h"
 
 namespace game {
@@ -58,7 +57,7 @@ void PlayerManager::PipeMovement() {
 
 engine::Routine PlayerManager::WaitForWater() {
   co_await engine::WaitForSecondsRealtime(kWaterShowSeconds);
-  if (UIManager* ui = UIManager::instance.get()) ui->OpenWinPanel();
+  OpenWinPanel();
 }
 
 void PlayerManager::OnWhistleBlowBtn() {

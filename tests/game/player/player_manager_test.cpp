@@ -2,6 +2,7 @@
 
 #include "PlayerScene.h"
 #include "engine/core/Time.h"
+#include "game/creatures/EnemyScript.h"
 #include "game/level/LevelRules.h"
 
 namespace {
@@ -263,8 +264,12 @@ TEST_F(PlayerManagerTest, TheThrownStickFliesAwayFromItsForwardAndDrops) {
   EXPECT_NEAR(body->velocity().x, -10.0f, 0.5f);
 }
 
-TEST_F(PlayerManagerTest, TheWhistleHidesItsButtonAndSounds) {
+TEST_F(PlayerManagerTest, TheWhistleHidesItsButtonSoundsAndSendsTheCowHome) {
   BuildPlayer(AtLevel(10).Items(1));
+  engine::GameObject& cow = rt.activeScene().Create("Cow");
+  auto& herd = cow.AddComponent<game::EnemyScript>();
+  herd.EnemyAlive = false;  // she stands still; only her state matters here
+  pm->AiCow = &cow;
   Start();
   StandAtItem(0);
   Click(*grabButton);
@@ -272,6 +277,7 @@ TEST_F(PlayerManagerTest, TheWhistleHidesItsButtonAndSounds) {
   Click(*whistleButton);
   EXPECT_FALSE(Shown(whistleButton));
   EXPECT_EQ(ToolSounds(), (Clips{"Grab", "WhistleBlow"}));
+  EXPECT_EQ(herd.currentState, game::EnemyStates::PatrolToHme);
 }
 
 }  // namespace
