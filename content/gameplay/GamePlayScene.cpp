@@ -11,6 +11,7 @@
 #include "content/gameplay/PlayerInterface.h"
 #include "content/gameplay/PlayerRig.h"
 #include "content/gameplay/SoundBank.h"
+#include "content/gameplay/Spinners.h"
 #include "content/gameplay/ToolButtons.h"
 #include "content/level/Widgets.h"
 #include "engine/core/Runtime.h"
@@ -53,6 +54,7 @@ struct Cast {
 void BuildWorld(engine::Scene& scene) {
   ClipCatalogue(scene);
   BuildFarm(scene);
+  BuildSpinners(scene);
 }
 
 void BuildCast(engine::Scene& scene, Cast& cast) {

@@ -2,6 +2,7 @@
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
+#include "content/gameplay/Vehicle.h"
 
 namespace content::gameplay {
 
@@ -21,7 +22,7 @@ LevelPlan Level8() {
   plan.hintPicture = CutTheCrops;
   plan.asksForRating = true;
   plan.grab = game::GrabRole::CropsCutter;
-  // errand pending
+  plan.errand = ParkFarmVehicle;
   return plan;
 }
 
