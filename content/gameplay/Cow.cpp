@@ -107,16 +107,26 @@ std::shared_ptr<engine::AnimatorController> CowMotions() {
   return controller;
 }
 
-engine::GameObject& Cow(engine::GameObject& holder) {
-  engine::GameObject& cow = holder.scene().Create("RunawayCow", &holder);
-  cow.transform().localPosition = kLoop[0];
-  cow.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
+}  // namespace
+
+engine::GameObject& BuildCowLooks(engine::GameObject& cow) {
   AnimalShape shape;
   shape.torso = {0.9f, 0.85f, 1.9f};
   shape.legLength = 0.75f;
   shape.coat = kHide;
   shape.legs = kHide;
-  Looks(BuildAnimalFrame(cow, shape));
+  engine::GameObject& figure = BuildAnimalFrame(cow, shape);
+  Looks(figure);
+  return figure;
+}
+
+namespace {
+
+engine::GameObject& Cow(engine::GameObject& holder) {
+  engine::GameObject& cow = holder.scene().Create("RunawayCow", &holder);
+  cow.transform().localPosition = kLoop[0];
+  cow.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  BuildCowLooks(cow);
   auto& body = cow.AddComponent<engine::BoxCollider>();
   body.size = {0.9f, 1.6f, 2.3f};
   body.center = {0.0f, 0.8f, 0.1f};
