@@ -22,9 +22,6 @@ namespace colour = palette;
 
 constexpr glm::vec4 kBristles{0.86f, 0.7f, 0.36f, 1.0f};
 constexpr glm::vec4 kBlade{0.72f, 0.75f, 0.8f, 1.0f};
-constexpr glm::vec4 kEgg{0.97f, 0.93f, 0.82f, 1.0f};
-constexpr glm::vec4 kFood{0.93f, 0.78f, 0.3f, 1.0f};
-constexpr glm::vec4 kWicker{0.7f, 0.5f, 0.28f, 1.0f};
 constexpr glm::vec4 kGrip{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr glm::vec4 kDust{0.75f, 0.65f, 0.5f, 0.8f};
 
@@ -111,7 +108,7 @@ engine::GameObject& Showel(engine::GameObject& camera) {
   engine::GameObject& showel = Tool(camera, "ShowelFPS");
   // Child 0: the load on the blade, shown once the shovel has been in the heap.
   engine::GameObject& food = Group(showel, "FoodOnShowel", kHand + glm::vec3(-0.05f, -0.42f, 0.3f));
-  Prop(food, "Heap", PrimitiveKind::Sphere, kFood, {{}, {0.26f, 0.1f, 0.3f}});
+  Prop(food, "Heap", PrimitiveKind::Sphere, colour::kFeed, {{}, {0.26f, 0.1f, 0.3f}});
   food.SetActive(false);
   engine::GameObject& model = Held(showel, {55.0f, -8.0f, 0.0f});
   Prop(model, "Handle", PrimitiveKind::Cylinder, colour::kWood,
@@ -160,14 +157,15 @@ engine::GameObject& EggBasket(engine::GameObject& camera) {
   // Children 0 to 2: the eggs, shown one by one as they are collected.
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& egg =
-        Prop(basket, "BasketEgg" + std::to_string(i + 1), PrimitiveKind::Sphere, kEgg,
+        Prop(basket, "BasketEgg" + std::to_string(i + 1), PrimitiveKind::Sphere, colour::kEggShell,
              {in + glm::vec3(-0.06f + 0.06f * i, 0.02f, 0.03f * (i % 2)), {0.06f, 0.08f, 0.06f}});
     egg.SetActive(false);
   }
   engine::GameObject& model = Group(basket, "Model", in);
-  Prop(model, "Basket", PrimitiveKind::Cylinder, kWicker,
+  Prop(model, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
        {{0.0f, -0.05f, 0.0f}, {0.3f, 0.07f, 0.24f}});
-  Prop(model, "Handle", PrimitiveKind::Cube, kWicker, {{0.0f, 0.1f, 0.0f}, {0.3f, 0.025f, 0.025f}});
+  Prop(model, "Handle", PrimitiveKind::Cube, colour::kWicker,
+       {{0.0f, 0.1f, 0.0f}, {0.3f, 0.025f, 0.025f}});
   return basket;
 }
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/Props.h"
 #include "content/gameplay/ToolButtons.h"
-#include "engine/physics/Collider.h"
 #include "game/chores/PickEggFromBucket.h"
 #include "game/chores/PlaceEggOnPlate.h"
 #include "game/chores/PlaceEggonFryPan.h"
@@ -15,10 +15,8 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
-constexpr glm::vec4 kEgg{0.97f, 0.93f, 0.82f, 1.0f};
 constexpr glm::vec4 kWhite{0.99f, 0.99f, 0.97f, 1.0f};
 constexpr glm::vec4 kYolk{1.0f, 0.72f, 0.1f, 1.0f};
-constexpr glm::vec4 kWicker{0.7f, 0.5f, 0.28f, 1.0f};
 constexpr glm::vec4 kIron{0.18f, 0.18f, 0.2f, 1.0f};
 constexpr glm::vec4 kFlame{1.0f, 0.5f, 0.1f, 1.0f};
 
@@ -27,16 +25,7 @@ constexpr glm::vec3 kBasket{-14.5f, 0.0f, -3.5f};
 constexpr glm::vec3 kStove{-12.0f, 0.0f, -3.0f};
 constexpr glm::vec3 kTable{-9.5f, 0.0f, -3.5f};
 
-engine::GameObject& Zone(ErrandSite& site, const std::string& name, glm::vec3 at, bool on) {
-  engine::GameObject& zone = site.scene->Create(name, site.holder);
-  zone.transform().localPosition = at;
-  auto& box = zone.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = {1.8f, 2.4f, 1.8f};
-  box.center = {0.0f, 1.0f, 0.0f};
-  box.setEnabled(on);
-  return zone;
-}
+constexpr glm::vec3 kStepZone{1.8f, 2.4f, 1.8f};
 
 // A fried egg: the white and its yolk, for the pan or the plate.
 engine::GameObject& FriedEgg(engine::GameObject& parent, const std::string& name, float height) {
@@ -48,7 +37,7 @@ engine::GameObject& FriedEgg(engine::GameObject& parent, const std::string& name
 }
 
 engine::GameObject& Plate(ErrandSite& site) {
-  engine::GameObject& plate = Zone(site, "Plate", kTable, false);
+  engine::GameObject& plate = ZoneObject(site, "Plate", kTable, kStepZone, false);
   FriedEgg(plate, "ServedEgg", 0.83f);  // child 0
   Prop(plate, "TableTop", PrimitiveKind::Cube, colour::kWood,
        {{0.0f, 0.78f, 0.0f}, {1.2f, 0.06f, 0.8f}});
@@ -64,7 +53,7 @@ engine::GameObject& Plate(ErrandSite& site) {
 }
 
 engine::GameObject& Pan(ErrandSite& site, engine::GameObject& plate) {
-  engine::GameObject& pan = Zone(site, "FryPan", kStove, false);
+  engine::GameObject& pan = ZoneObject(site, "FryPan", kStove, kStepZone, false);
   FriedEgg(pan, "FryingEgg", 0.86f);  // child 0
   Prop(pan, "Stove", PrimitiveKind::Cube, kIron, {{0.0f, 0.4f, 0.0f}, {0.7f, 0.8f, 0.6f}});
   Prop(pan, "Flame", PrimitiveKind::Cone, kFlame, {{0.0f, 0.84f, 0.0f}, {0.2f, 0.05f, 0.2f}});
@@ -84,13 +73,13 @@ void BuildBreakfastEgg(ErrandSite& site) {
   engine::GameObject& pan = Pan(site, plate);
   plate.GetComponent<game::PlaceEggOnPlate>()->pan = &pan;
 
-  engine::GameObject& basket = Zone(site, "EggBasket", kBasket, true);
+  engine::GameObject& basket = ZoneObject(site, "EggBasket", kBasket, kStepZone);
   Prop(basket, "Crate", PrimitiveKind::Cube, colour::kWood,
        {{0.0f, 0.3f, 0.0f}, {0.7f, 0.6f, 0.5f}});
-  Prop(basket, "Basket", PrimitiveKind::Cylinder, kWicker,
+  Prop(basket, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
        {{0.0f, 0.7f, 0.0f}, {0.5f, 0.1f, 0.4f}});
   for (int i = 0; i < 3; ++i)
-    Prop(basket, "Egg" + std::to_string(i + 1), PrimitiveKind::Sphere, kEgg,
+    Prop(basket, "Egg" + std::to_string(i + 1), PrimitiveKind::Sphere, colour::kEggShell,
          {{-0.12f + 0.12f * i, 0.8f, 0.03f * (i % 2)}, {0.1f, 0.13f, 0.1f}});
   auto& take = basket.AddComponent<game::PickEggFromBucket>();
   take.PickEggFromBucketBtn =

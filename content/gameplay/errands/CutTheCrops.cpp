@@ -1,10 +1,10 @@
 #include <string>
 
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Pickable.h"
 #include "content/gameplay/Props.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace content::gameplay {
@@ -40,10 +40,7 @@ void Crop(ErrandSite& site, int n, glm::vec3 at) {
   for (int s : {-1, 1})
     Prop(crop, s < 0 ? "LeafLeft" : "LeafRight", PrimitiveKind::Cube, kStalk,
          {{s * 0.12f, 0.55f, 0.0f}, {0.24f, 0.03f, 0.08f}, {0.0f, 0.0f, s * -35.0f}});
-  auto& box = crop.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;  // the player walks through the field; the cutter's zone meets it
-  box.size = {0.3f, 1.3f, 0.3f};
-  box.center = {0.0f, 0.65f, 0.0f};
+  FloorTrigger(crop, {0.3f, 1.3f, 0.3f});  // the player walks through; the cutter meets it
   auto& body = crop.AddComponent<engine::Rigidbody>();
   body.useGravity = false;  // it stands until it is cut
 }

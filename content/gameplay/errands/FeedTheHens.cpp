@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Pickable.h"
 #include "content/gameplay/Props.h"
-#include "engine/physics/Collider.h"
 
 namespace content::gameplay {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
-constexpr glm::vec4 kFeed{0.93f, 0.78f, 0.3f, 1.0f};
 constexpr glm::vec4 kSack{0.82f, 0.74f, 0.55f, 1.0f};
 constexpr glm::vec4 kPail{0.35f, 0.55f, 0.8f, 1.0f};
 
@@ -30,7 +29,7 @@ void Bucket(ErrandSite& site, int n, glm::vec3 at, bool tray) {
   bucket.transform().localPosition = at;
   // Child 0: the food, shown once the shovel has filled it.
   engine::GameObject& food = Group(bucket, "Food");
-  Prop(food, "Grain", PrimitiveKind::Cylinder, kFeed,
+  Prop(food, "Grain", PrimitiveKind::Cylinder, colour::kFeed,
        tray ? Place{{0.0f, 0.2f, 0.0f}, {1.1f, 0.03f, 0.4f}}
             : Place{{0.0f, 0.42f, 0.0f}, {0.42f, 0.03f, 0.42f}});
   food.SetActive(false);
@@ -43,10 +42,7 @@ void Bucket(ErrandSite& site, int n, glm::vec3 at, bool tray) {
     Prop(bucket, "Rim", PrimitiveKind::Cylinder, colour::kMetal,
          {{0.0f, 0.44f, 0.0f}, {0.54f, 0.02f, 0.54f}});
   }
-  auto& box = bucket.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;  // the shovel dips in; the player walks round
-  box.size = {1.0f, 0.8f, 1.0f};
-  box.center = {0.0f, 0.4f, 0.0f};
+  FloorTrigger(bucket, {1.0f, 0.8f, 1.0f});  // the shovel dips in; the player walks round
 }
 
 }  // namespace
@@ -58,15 +54,12 @@ void BuildFeedTheHens(ErrandSite& site) {
   Prop(shovel, "Blade", PrimitiveKind::Cube, colour::kMetal,
        {{-0.1f, 0.15f, 0.0f}, {0.32f, 0.36f, 0.04f}, {0.0f, 0.0f, 10.0f}});
 
-  engine::GameObject& heap = site.scene->Create("FoodHeap", site.holder);
+  engine::GameObject& heap =
+      ZoneObject(site, "FoodHeap", kCoop + glm::vec3(-6.0f, 0.0f, 2.5f), {1.4f, 0.8f, 1.4f});
   heap.tag = "Showel";
-  heap.transform().localPosition = kCoop + glm::vec3(-6.0f, 0.0f, 2.5f);
   Prop(heap, "Sack", PrimitiveKind::Cube, kSack, {{0.5f, 0.45f, 0.3f}, {0.6f, 0.9f, 0.45f}});
-  Prop(heap, "Heap", PrimitiveKind::Sphere, kFeed, {{0.0f, 0.15f, -0.2f}, {1.2f, 0.4f, 1.0f}});
-  auto& box = heap.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = {1.4f, 0.8f, 1.4f};
-  box.center = {0.0f, 0.4f, 0.0f};
+  Prop(heap, "Heap", PrimitiveKind::Sphere, colour::kFeed,
+       {{0.0f, 0.15f, -0.2f}, {1.2f, 0.4f, 1.0f}});
 
   for (size_t i = 0; i < kBuckets.size(); ++i)
     Bucket(site, static_cast<int>(i + 1), kBuckets[i], i + 1 == kBuckets.size());

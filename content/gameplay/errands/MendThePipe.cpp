@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Pickable.h"
@@ -9,7 +10,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerManager.h"
 
@@ -30,16 +30,17 @@ const std::array<glm::vec3, 3> kSprinklers = {layout::kField + glm::vec3(-6.0f, 
                                               layout::kField + glm::vec3(0.0f, 0.0f, 0.0f),
                                               layout::kField + glm::vec3(6.0f, 0.0f, 0.0f)};
 
-// The nut turns a full round, twice, in the second the spanner works.
-std::shared_ptr<engine::AnimationClip> NutTurn() {
+// A steady turn about one axis: `degrees` (x, y, z) over the clip's length.
+std::shared_ptr<engine::AnimationClip> Turning(const std::string& name, float seconds,
+                                               glm::vec3 degrees, engine::WrapMode wrap) {
   return engine::AnimationClip::Procedural(
-      "SpannerTurn", 1.0f,
-      [](float t) {
+      name, seconds,
+      [degrees](float t) {
         engine::Pose pose;
-        pose.euler.x = 720.0f * t;
+        pose.euler = degrees * t;
         return pose;
       },
-      engine::WrapMode::Once, engine::PoseMode::Additive);
+      wrap, engine::PoseMode::Additive);
 }
 
 // The pipe settles back into line as the joint closes.
@@ -54,29 +55,14 @@ std::shared_ptr<engine::AnimationClip> PipeSettles() {
       engine::WrapMode::Once, engine::PoseMode::Additive);
 }
 
-std::shared_ptr<engine::AnimationClip> Spin() {
-  return engine::AnimationClip::Procedural(
-      "SprinklerSpin", 1.0f,
-      [](float t) {
-        engine::Pose pose;
-        pose.euler.y = 360.0f * t;
-        return pose;
-      },
-      engine::WrapMode::Loop, engine::PoseMode::Additive);
-}
-
 engine::GameObject& Pipe(ErrandSite& site, game::PlayerManager& player) {
   engine::GameObject& line = Group(*site.holder, "WaterPipe", kPipeStart);
   Prop(line, "PipeWest", PrimitiveKind::Cylinder, kPipe,
        {{7.0f - 0.1f, 0.15f, 0.0f}, {0.18f, 6.9f, 0.18f}, {0.0f, 0.0f, 90.0f}});
   Prop(line, "PipeEast", PrimitiveKind::Cylinder, kPipe,
        {{17.0f + 0.1f, 0.15f, 0.0f}, {0.18f, 2.9f, 0.18f}, {0.0f, 0.0f, 90.0f}});
-  engine::GameObject& leak = site.scene->Create("PipeLeak", site.holder);
+  engine::GameObject& leak = ZoneObject(site, "PipeLeak", kJoint, {3.0f, 2.5f, 3.0f});
   leak.tag = "Pipe";
-  leak.transform().localPosition = kJoint;
-  auto& zone = leak.AddComponent<engine::BoxCollider>();
-  zone.isTrigger = true;
-  zone.size = {3.0f, 2.5f, 3.0f};
   engine::GameObject& joint = Group(leak, "Joint");
   Prop(joint, "Collar", PrimitiveKind::Cylinder, colour::kMetal,
        {{0.0f, 0.15f, 0.0f}, {0.26f, 0.2f, 0.26f}, {0.0f, 0.0f, 90.0f}});
@@ -93,7 +79,7 @@ engine::GameObject& Pipe(ErrandSite& site, game::PlayerManager& player) {
   Prop(turning, "Shaft", PrimitiveKind::Cube, colour::kMetal,
        {{0.0f, 0.25f, 0.0f}, {0.05f, 0.4f, 0.02f}});
   auto& turn = turning.AddComponent<engine::Animation>();
-  turn.clip = NutTurn();
+  turn.clip = Turning("SpannerTurn", 1.0f, {720.0f, 0.0f, 0.0f}, engine::WrapMode::Once);
   turn.playAutomatically = false;
   turning.SetActive(false);
   player.AnimatedSpanner = &turning;
@@ -109,7 +95,7 @@ void Sprinklers(ErrandSite& site, game::PlayerManager& player) {
     engine::GameObject& head = Group(*site.holder, name, at + glm::vec3(0.0f, 0.85f, 0.0f));
     Prop(head, "Arm", PrimitiveKind::Cube, colour::kMetal, {{}, {0.6f, 0.05f, 0.05f}});
     auto& spin = head.AddComponent<engine::Animation>();
-    spin.clip = Spin();
+    spin.clip = Turning("SprinklerSpin", 1.0f, {0.0f, 360.0f, 0.0f}, engine::WrapMode::Loop);
     head.SetActive(false);
     player.WaterSprinkler.emplace_back(&head);
 

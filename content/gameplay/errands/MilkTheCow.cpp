@@ -3,6 +3,7 @@
 
 #include "content/gameplay/Bindings.h"
 #include "content/gameplay/Cow.h"
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Pickable.h"
@@ -68,11 +69,9 @@ engine::GameObject& Leaf(engine::GameObject& holder, const char* name, glm::vec3
 void StallGate(ErrandSite& site) {
   engine::GameObject& leafWest = Leaf(*site.holder, "GateLeafWest", kGateWest, 1.0f);
   engine::GameObject& leafEast = Leaf(*site.holder, "GateLeafEast", kGateEast, -1.0f);
-  engine::GameObject& gate = site.scene->Create("StallGate", site.holder);
-  gate.transform().localPosition = (kGateWest + kGateEast) * 0.5f + glm::vec3(0.0f, 1.0f, -1.1f);
-  auto& zone = gate.AddComponent<engine::BoxCollider>();
-  zone.isTrigger = true;
-  zone.size = {3.2f, 2.4f, 2.0f};
+  engine::GameObject& gate =
+      ZoneObject(site, "StallGate", (kGateWest + kGateEast) * 0.5f + glm::vec3(0.0f, 0.0f, -1.1f),
+                 {3.2f, 2.4f, 2.0f});
   auto& door = gate.AddComponent<game::OpenDoor>();
   door.door1 = &leafWest;
   door.door2 = &leafEast;
@@ -94,11 +93,8 @@ void Daisy(ErrandSite& site) {
   auto& moo = cow.AddComponent<engine::Animator>();
   moo.controller = Lowing();
 
-  engine::GameObject& place = site.scene->Create("MilkingPlace", site.holder);
-  place.transform().localPosition = kCowAt + glm::vec3(0.0f, 1.0f, -1.5f);
-  auto& zone = place.AddComponent<engine::BoxCollider>();
-  zone.isTrigger = true;
-  zone.size = {2.4f, 2.4f, 1.8f};
+  engine::GameObject& place =
+      ZoneObject(site, "MilkingPlace", kCowAt + glm::vec3(0.0f, 0.0f, -1.5f), {2.4f, 2.4f, 1.8f});
   auto& milking = place.AddComponent<game::MilkingCowScript>();
   milking.SetCowAnimator(&moo);
   milking.MilkCowBtn = &ActionButton(*site.playerPanel, "MilkCowBtn", "Milk the cow",

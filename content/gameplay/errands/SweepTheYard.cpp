@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/Pickable.h"
 #include "content/gameplay/Props.h"
-#include "engine/physics/Collider.h"
 
 namespace content::gameplay {
 namespace {
@@ -21,13 +21,9 @@ const std::array<glm::vec3, 5> kPatches = {
     glm::vec3{2.0f, 0.0f, 7.0f}, glm::vec3{-4.0f, 0.0f, 6.5f}};
 
 void Patch(ErrandSite& site, int n, glm::vec3 at) {
-  engine::GameObject& dirt = site.scene->Create("Dirt" + std::to_string(n), site.holder);
+  // A trigger: swept over, never tripped on.
+  engine::GameObject& dirt = ZoneObject(site, "Dirt" + std::to_string(n), at, {1.2f, 0.4f, 1.2f});
   dirt.tag = "Dirt";
-  dirt.transform().localPosition = at;
-  auto& box = dirt.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;  // swept over, never tripped on
-  box.size = {1.2f, 0.4f, 1.2f};
-  box.center = {0.0f, 0.2f, 0.0f};
   Prop(dirt, "Heap", PrimitiveKind::Sphere, kDirt, {{0.0f, 0.03f, 0.0f}, {1.1f, 0.08f, 0.9f}});
   Prop(dirt, "Clod", PrimitiveKind::Sphere, colour::kDarkSoil,
        {{0.25f, 0.07f, -0.1f}, {0.3f, 0.12f, 0.25f}});

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/ErrandParts.h"
 #include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Props.h"
 #include "content/gameplay/ToolButtons.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/physics/Collider.h"
 #include "game/chores/HandWash.h"
 #include "game/chores/UseTowel.h"
 
@@ -58,20 +58,8 @@ engine::GameObject& Hands(engine::GameObject& camera, const std::string& name,
   return hands;
 }
 
-engine::GameObject& Zone(ErrandSite& site, const std::string& name, glm::vec3 at, glm::vec3 size,
-                         bool on) {
-  engine::GameObject& zone = site.scene->Create(name, site.holder);
-  zone.transform().localPosition = at;
-  auto& box = zone.AddComponent<engine::BoxCollider>();
-  box.isTrigger = true;
-  box.size = size;
-  box.center = {0.0f, 1.0f, 0.0f};
-  box.setEnabled(on);
-  return zone;
-}
-
 engine::GameObject& Towel(ErrandSite& site) {
-  engine::GameObject& towel = Zone(site, "Towel", kTowel, {1.6f, 2.4f, 1.6f}, false);
+  engine::GameObject& towel = ZoneObject(site, "Towel", kTowel, {1.6f, 2.4f, 1.6f}, false);
   // Child 0: the towel hanging on its rail.
   engine::GameObject& hanging = Group(towel, "HangingTowel");
   Prop(hanging, "Cloth", PrimitiveKind::Cube, kTowelBlue,
@@ -99,7 +87,7 @@ engine::GameObject& Towel(ErrandSite& site) {
 
 void Sink(ErrandSite& site, engine::GameObject& towel) {
   engine::GameObject& sink =
-      Zone(site, "Sink", kSink + glm::vec3(0.9f, 0.0f, 0.0f), {1.6f, 2.4f, 1.8f}, true);
+      ZoneObject(site, "Sink", kSink + glm::vec3(0.9f, 0.0f, 0.0f), {1.6f, 2.4f, 1.8f});
   engine::GameObject& model = Group(*site.holder, "SinkUnit", kSink);
   Prop(model, "Cabinet", PrimitiveKind::Cube, colour::kWood,
        {{0.0f, 0.42f, 0.0f}, {0.7f, 0.84f, 1.2f}});
