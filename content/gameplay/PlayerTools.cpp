@@ -159,7 +159,7 @@ engine::GameObject& EggBasket(engine::GameObject& camera) {
   // Children 0 to 2: the eggs, shown one by one as they are collected.
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& egg =
-        Prop(basket, "Egg" + std::to_string(i + 1), PrimitiveKind::Sphere, kEgg,
+        Prop(basket, "BasketEgg" + std::to_string(i + 1), PrimitiveKind::Sphere, kEgg,
              {in + glm::vec3(-0.06f + 0.06f * i, 0.02f, 0.03f * (i % 2)), {0.06f, 0.08f, 0.06f}});
     egg.SetActive(false);
   }
