@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -26,6 +27,11 @@ struct Walkthrough {
   fs::path file;
   std::string route;  // "level9-weeds.jsonl": a second way through level 9, "Weeds"
 };
+
+// Test listings show the file, not the bytes of the record.
+void PrintTo(const Walkthrough& w, std::ostream* out) {
+  *out << w.file.filename().string();
+}
 
 std::vector<Walkthrough> Walkthroughs() {
   std::vector<Walkthrough> found;
