@@ -107,15 +107,31 @@ std::shared_ptr<engine::AnimatorController> CowMotions() {
   return controller;
 }
 
+AnimalShape CowShape() {
+  AnimalShape shape;
+  shape.torso = {0.9f, 0.85f, 1.9f};
+  shape.legLength = 0.75f;
+  shape.coat = kHide;
+  shape.legs = kHide;
+  return shape;
+}
+
+}  // namespace
+
+engine::GameObject& BuildCowLooks(engine::GameObject& cow) {
+  engine::GameObject& figure = BuildAnimalFrame(cow, CowShape());
+  Looks(figure);
+  return figure;
+}
+
+namespace {
+
 engine::GameObject& Cow(engine::GameObject& holder) {
   AnimalSpec spec;
   spec.name = "RunawayCow";
   spec.at = kLoop[0];
   spec.yaw = 90.0f;
-  spec.shape.torso = {0.9f, 0.85f, 1.9f};
-  spec.shape.legLength = 0.75f;
-  spec.shape.coat = kHide;
-  spec.shape.legs = kHide;
+  spec.shape = CowShape();
   spec.bodySize = {0.9f, 1.6f, 2.3f};
   spec.speed = kCowSpeed;
   spec.radius = 0.6f;

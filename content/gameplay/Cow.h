@@ -10,4 +10,8 @@ namespace content::gameplay {
 
 void BuildRunawayCow(ErrandSite& site);
 
+// A black-and-white cow's body under `cow` (its root at her feet, facing +z): the four-legged
+// frame with her patches, udder, head and tail. Returns her "Figure", which motions move.
+engine::GameObject& BuildCowLooks(engine::GameObject& cow);
+
 }  // namespace content::gameplay

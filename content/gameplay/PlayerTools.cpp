@@ -34,6 +34,7 @@ constexpr glm::vec3 kHand{0.32f, -0.38f, 0.62f};
 // in front of the eyes.
 constexpr glm::vec3 kReachCentre{0.0f, -1.0f, 1.0f};
 constexpr glm::vec3 kReachSize{1.6f, 1.6f, 1.4f};
+constexpr float kCutterSweep = 3.0f;
 
 engine::GameObject& Tool(engine::GameObject& camera, const std::string& name) {
   engine::GameObject& tool = Group(camera, name);
@@ -48,11 +49,11 @@ engine::GameObject& Held(engine::GameObject& tool, glm::vec3 tilt) {
   return model;
 }
 
-void WorkingZone(engine::GameObject& tool) {
+void WorkingZone(engine::GameObject& tool, float width = kReachSize.x) {
   auto& zone = tool.AddComponent<engine::BoxCollider>();
   zone.isTrigger = true;
   zone.center = kReachCentre;
-  zone.size = kReachSize;
+  zone.size = {width, kReachSize.y, kReachSize.z};
 }
 
 void LookedPast(engine::GameObject& object) {
@@ -181,7 +182,8 @@ engine::GameObject& CropsCutter(engine::GameObject& camera) {
           {0.03f, 0.11f, 0.01f},
           {0.0f, 0.0f, -25.0f * static_cast<float>(i) - 10.0f}});
   }
-  WorkingZone(cutter);
+  // The sickle sweeps wide: both rows of a lane, walked down a little off its middle.
+  WorkingZone(cutter, kCutterSweep);
   cutter.AddComponent<game::CutCropScript>();
   return cutter;
 }

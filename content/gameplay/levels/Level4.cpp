@@ -19,7 +19,7 @@ LevelPlan Level4() {
                {at::kFarmhouse + glm::vec3(-1.2f, 2.3f, -2.8f), at::kKitchenTable},
                {at::kFarmhouse + glm::vec3(-2.4f, 2.0f, -1.2f), at::kKitchenTable}};
   plan.asksForRating = true;
-  // errand pending
+  plan.errand = BuildWashTheHands;
   return plan;
 }
 

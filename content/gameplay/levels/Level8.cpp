@@ -22,7 +22,10 @@ LevelPlan Level8() {
   plan.hintPicture = CutTheCrops;
   plan.asksForRating = true;
   plan.grab = game::GrabRole::CropsCutter;
-  plan.errand = ParkFarmVehicle;
+  plan.errand = [](ErrandSite& site) {
+    BuildCutTheCrops(site);
+    ParkFarmVehicle(site);
+  };
   return plan;
 }
 

@@ -22,6 +22,7 @@ LevelPlan Level9() {
                {{-10.0f, 6.0f, -10.0f}, at::kPond},
                {{-14.0f, 4.0f, -14.0f}, at::kPond}};
   plan.errand = [](ErrandSite& site) {
+    BuildBreakfastEgg(site);
     ParkFarmVehicle(site);
     BuildWeeds(site);
   };
