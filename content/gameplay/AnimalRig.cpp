@@ -4,7 +4,10 @@
 #include <numbers>
 
 #include "content/gameplay/Props.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 
 namespace content::gameplay {
 namespace {
@@ -71,6 +74,36 @@ std::shared_ptr<engine::AnimationClip> Gait(const std::string& name, const GaitS
     return engine::Pose{{}, {0.0f, spec.tailSwing * Wave(t, 0.1f), 0.0f}, glm::vec3(1.0f)};
   }));
   return clip;
+}
+
+Animal MakeAnimal(engine::GameObject& holder, const AnimalSpec& spec) {
+  engine::GameObject& animal = holder.scene().Create(spec.name, &holder);
+  animal.tag = spec.tag;
+  animal.transform().localPosition = spec.at;
+  animal.transform().setLocalEulerAngles({0.0f, spec.yaw, 0.0f});
+  engine::GameObject& figure = BuildAnimalFrame(animal, spec.shape);
+  auto& body = animal.AddComponent<engine::BoxCollider>();
+  body.size = spec.bodySize;
+  body.center = {0.0f, 0.5f * spec.bodySize.y, 0.1f};
+  auto& agent = animal.AddComponent<engine::NavMeshAgent>();
+  agent.speed = spec.speed;
+  agent.radius = spec.radius;
+  agent.angularSpeed = 240.0f;
+  animal.AddComponent<engine::Animator>().controller = spec.motions;
+  return {&animal, &figure};
+}
+
+std::vector<engine::Ref<engine::GameObject>> WayPoints(engine::GameObject& holder,
+                                                       const std::string& prefix,
+                                                       const std::vector<glm::vec3>& points) {
+  std::vector<engine::Ref<engine::GameObject>> way;
+  for (const glm::vec3& at : points) {
+    engine::GameObject& point =
+        holder.scene().Create(prefix + std::to_string(way.size() + 1), &holder);
+    point.transform().localPosition = at;
+    way.emplace_back(&point);
+  }
+  return way;
 }
 
 }  // namespace content::gameplay

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 
 // The four-legged frame the cow and the wolf share: a root at the feet (the agent's object) with
@@ -37,5 +40,30 @@ struct GaitSpec {
 };
 
 std::shared_ptr<engine::AnimationClip> Gait(const std::string& name, const GaitSpec& spec);
+
+// An animal that walks the navigation mesh: its frame, a solid box, an agent and an animator.
+struct AnimalSpec {
+  std::string name;
+  std::string tag = "Untagged";
+  glm::vec3 at{0.0f};
+  float yaw = 0.0f;
+  AnimalShape shape;
+  glm::vec3 bodySize{1.0f};  // the solid box, standing on the ground
+  float speed = 2.0f;
+  float radius = 0.5f;
+  std::shared_ptr<const engine::AnimatorController> motions;
+};
+
+// The animal under `holder`, and its "Figure" for the animal's own looks.
+struct Animal {
+  engine::GameObject* root = nullptr;
+  engine::GameObject* figure = nullptr;
+};
+Animal MakeAnimal(engine::GameObject& holder, const AnimalSpec& spec);
+
+// Empty objects "<prefix>1", "<prefix>2", ... at the points, under `holder`: a creature's way.
+std::vector<engine::Ref<engine::GameObject>> WayPoints(engine::GameObject& holder,
+                                                       const std::string& prefix,
+                                                       const std::vector<glm::vec3>& points);
 
 }  // namespace content::gameplay

@@ -107,15 +107,19 @@ std::shared_ptr<engine::AnimatorController> CowMotions() {
   return controller;
 }
 
-}  // namespace
-
-engine::GameObject& BuildCowLooks(engine::GameObject& cow) {
+AnimalShape CowShape() {
   AnimalShape shape;
   shape.torso = {0.9f, 0.85f, 1.9f};
   shape.legLength = 0.75f;
   shape.coat = kHide;
   shape.legs = kHide;
-  engine::GameObject& figure = BuildAnimalFrame(cow, shape);
+  return shape;
+}
+
+}  // namespace
+
+engine::GameObject& BuildCowLooks(engine::GameObject& cow) {
+  engine::GameObject& figure = BuildAnimalFrame(cow, CowShape());
   Looks(figure);
   return figure;
 }
@@ -123,19 +127,18 @@ engine::GameObject& BuildCowLooks(engine::GameObject& cow) {
 namespace {
 
 engine::GameObject& Cow(engine::GameObject& holder) {
-  engine::GameObject& cow = holder.scene().Create("RunawayCow", &holder);
-  cow.transform().localPosition = kLoop[0];
-  cow.transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
-  BuildCowLooks(cow);
-  auto& body = cow.AddComponent<engine::BoxCollider>();
-  body.size = {0.9f, 1.6f, 2.3f};
-  body.center = {0.0f, 0.8f, 0.1f};
-  auto& agent = cow.AddComponent<engine::NavMeshAgent>();
-  agent.speed = kCowSpeed;
-  agent.radius = 0.6f;
-  agent.angularSpeed = 240.0f;
-  cow.AddComponent<engine::Animator>().controller = CowMotions();
-  return cow;
+  AnimalSpec spec;
+  spec.name = "RunawayCow";
+  spec.at = kLoop[0];
+  spec.yaw = 90.0f;
+  spec.shape = CowShape();
+  spec.bodySize = {0.9f, 1.6f, 2.3f};
+  spec.speed = kCowSpeed;
+  spec.radius = 0.6f;
+  spec.motions = CowMotions();
+  const Animal cow = MakeAnimal(holder, spec);
+  Looks(*cow.figure);
+  return *cow.root;
 }
 
 // A whistle on a string, hanging on the gate post by the path out to the pasture.
@@ -159,12 +162,7 @@ void BuildRunawayCow(ErrandSite& site) {
   engine::GameObject& cow = Cow(holder);
   auto& script = cow.AddComponent<game::EnemyScript>();
   script.currentWaypoint = 1;
-  int n = 0;
-  for (const glm::vec3& at : kLoop) {
-    engine::GameObject& point = holder.scene().Create("CowWayPoint" + std::to_string(++n), &holder);
-    point.transform().localPosition = at;
-    script.waypoints.emplace_back(&point);
-  }
+  script.waypoints = WayPoints(holder, "CowWayPoint", {kLoop.begin(), kLoop.end()});
   engine::GameObject& home = holder.scene().Create("CowHome", &holder);
   home.transform().localPosition = kHome;
   script.HomeWayPoint = &home;

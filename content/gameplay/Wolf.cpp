@@ -94,26 +94,23 @@ std::shared_ptr<engine::AnimatorController> WolfMotions() {
 }
 
 engine::GameObject& Wolf(engine::GameObject& holder) {
-  engine::GameObject& wolf = holder.scene().Create("Wolf", &holder);
-  wolf.tag = "Wolf";
-  wolf.transform().localPosition = kDen;
-  AnimalShape shape;
-  shape.torso = {0.42f, 0.4f, 1.1f};
-  shape.legLength = 0.55f;
-  shape.legWidth = 0.11f;
-  shape.coat = kFur;
-  shape.legs = kFur;
-  shape.hooves = kDarkFur;
-  Looks(BuildAnimalFrame(wolf, shape));
-  auto& body = wolf.AddComponent<engine::BoxCollider>();
-  body.size = {0.6f, 1.1f, 1.5f};
-  body.center = {0.0f, 0.55f, 0.1f};
-  auto& agent = wolf.AddComponent<engine::NavMeshAgent>();
-  agent.speed = kWolfSpeed;
-  agent.radius = 0.4f;
-  agent.angularSpeed = 240.0f;
-  wolf.AddComponent<engine::Animator>().controller = WolfMotions();
-  return wolf;
+  AnimalSpec spec;
+  spec.name = "Wolf";
+  spec.tag = "Wolf";
+  spec.at = kDen;
+  spec.shape.torso = {0.42f, 0.4f, 1.1f};
+  spec.shape.legLength = 0.55f;
+  spec.shape.legWidth = 0.11f;
+  spec.shape.coat = kFur;
+  spec.shape.legs = kFur;
+  spec.shape.hooves = kDarkFur;
+  spec.bodySize = {0.6f, 1.1f, 1.5f};
+  spec.speed = kWolfSpeed;
+  spec.radius = 0.4f;
+  spec.motions = WolfMotions();
+  const Animal wolf = MakeAnimal(holder, spec);
+  Looks(*wolf.figure);
+  return *wolf.root;
 }
 
 // Watches the hens' run, where the route ends.
@@ -157,13 +154,7 @@ void BuildWolfAttack(ErrandSite& site) {
   engine::GameObject& holder = *site.holder;
   engine::GameObject& wolf = Wolf(holder);
   auto& script = wolf.AddComponent<game::WolfAI>();
-  int n = 0;
-  for (const glm::vec3& at : kRoute) {
-    engine::GameObject& point =
-        holder.scene().Create("WolfWayPoint" + std::to_string(++n), &holder);
-    point.transform().localPosition = at;
-    script.waypoints.emplace_back(&point);
-  }
+  script.waypoints = WayPoints(holder, "WolfWayPoint", {kRoute.begin(), kRoute.end()});
   script.DeadCam = &AttackCamera(holder);
   Sticks(site);
   ArmTheStick(site.playerManager);

@@ -17,20 +17,12 @@ void EnemyScript::Awake() {
 }
 
 void EnemyScript::Start() {
-  anim = gameObject().GetComponent<engine::Animator>();
-  agent = gameObject().GetComponent<engine::NavMeshAgent>();
-  InvokeRepeating([this] { SetDestination(); }, patrol::kFirstSteeringDelay, decisionDelay);
-  if (currentState == EnemyStates::Patrolling)
-    patrol::HeadFor(agent.get(), patrol::WaypointAt(waypoints, currentWaypoint));
+  patrol::Begin(*this, anim, agent);
 }
 
 void EnemyScript::Update() {
   if (!EnemyAlive) return;
-  if (!patrol::HasWaypoints(waypoints)) {
-    currentState = EnemyStates::Idle;
-    engine::Log::Info("Player Have no WayPoints");
-    Trigger("Idle");
-  }
+  patrol::LostItsWay(waypoints, currentState, anim.get());
   switch (currentState) {
     case EnemyStates::Patrolling:
       Patrol();
@@ -74,8 +66,7 @@ void EnemyScript::StandIdle() {
 }
 
 void EnemyScript::SetDestination() {
-  if (currentState != EnemyStates::Chasing) return;
-  patrol::HeadFor(agent.get(), patrol::WaypointAt(waypoints, currentWaypoint));
+  patrol::SteerWhileChasing(*this, agent.get());
 }
 
 void EnemyScript::ClownDie() {
@@ -98,7 +89,7 @@ void EnemyScript::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void EnemyScript::Trigger(const char* name) {
-  if (anim) anim->SetTrigger(name);
+  patrol::Trigger(anim.get(), name);
 }
 
 }  // namespace game

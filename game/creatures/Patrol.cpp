@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/services/Log.h"
 
 namespace game::patrol {
 
@@ -23,6 +24,18 @@ bool Reached(const engine::Component& creature, const engine::GameObject* target
 
 void HeadFor(engine::NavMeshAgent* agent, const engine::GameObject* target) {
   if (agent && target) agent->SetDestination(target->transform().position());
+}
+
+void Trigger(engine::Animator* anim, const char* name) {
+  if (anim) anim->SetTrigger(name);
+}
+
+bool LostItsWay(const Waypoints& waypoints, EnemyStates& state, engine::Animator* anim) {
+  if (HasWaypoints(waypoints)) return false;
+  state = EnemyStates::Idle;
+  engine::Log::Info("Player Have no WayPoints");
+  Trigger(anim, "Idle");
+  return true;
 }
 
 }  // namespace game::patrol

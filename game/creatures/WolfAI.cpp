@@ -17,21 +17,13 @@ void WolfAI::Awake() {
 }
 
 void WolfAI::Start() {
-  anim = gameObject().GetComponent<engine::Animator>();
-  agent = gameObject().GetComponent<engine::NavMeshAgent>();
-  InvokeRepeating([this] { SetDestination(); }, patrol::kFirstSteeringDelay, decisionDelay);
-  if (currentState == EnemyStates::Patrolling)
-    patrol::HeadFor(agent.get(), patrol::WaypointAt(waypoints, currentWaypoint));
+  patrol::Begin(*this, anim, agent);
 }
 
 void WolfAI::Update() {
   if (!EnemyAlive) return;
-  if (!patrol::HasWaypoints(waypoints)) {
-    currentState = EnemyStates::Idle;
-    engine::Log::Info("Player Have no WayPoints");
-    Trigger("Idle");
-    return;
-  }
+  // Without a route (after the attack, too) the wolf only stands.
+  if (patrol::LostItsWay(waypoints, currentState, anim.get())) return;
   if (currentState == EnemyStates::Patrolling) {
     Patrol();
   } else if (currentState == EnemyStates::Idle) {
@@ -64,8 +56,7 @@ void WolfAI::ReachTheFarm() {
 }
 
 void WolfAI::SetDestination() {
-  if (currentState != EnemyStates::Chasing) return;
-  patrol::HeadFor(agent.get(), patrol::WaypointAt(waypoints, currentWaypoint));
+  patrol::SteerWhileChasing(*this, agent.get());
 }
 
 void WolfAI::Attack() {
@@ -88,7 +79,7 @@ void WolfAI::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void WolfAI::Trigger(const char* name) {
-  if (anim) anim->SetTrigger(name);
+  patrol::Trigger(anim.get(), name);
 }
 
 }  // namespace game

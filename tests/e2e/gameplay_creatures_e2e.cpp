@@ -2,6 +2,7 @@
 // staying out of the other levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GamePlayLevel.h"
@@ -54,6 +55,19 @@ TEST(GamePlayLevelThings, EachLevelShowsOnlyItsOwnVehicleWeedsAndAnimals) {
     EXPECT_EQ(game.Visible("Wolf"), c.wolf);
     EXPECT_TRUE(game.Visible("Windmill/Rotor"));
   }
+}
+
+TEST(GamePlaySpinners, TheCeilingFanTurnsOneStepAFrameAndTheWindmillsRotorTurns) {
+  DrivenGame game = StartIn(3);
+  auto euler = [&](const char* name) { return game.Object(name)["euler"]; };
+  const Json fan = euler("CeilingFan/Blades");
+  const Json rotor = euler("Windmill/Rotor");
+  game.Ok({{"cmd", "frames"}, {"count", 5}});
+  // The fan hangs level, so its turn is all yaw: 6 degrees a frame.
+  EXPECT_NEAR(
+      std::fmod(euler("CeilingFan/Blades")[1].get<double>() - fan[1].get<double>() + 360.0, 360.0),
+      30.0, 0.01);
+  EXPECT_NE(euler("Windmill/Rotor"), rotor);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GamePlayLevel.h"
@@ -22,19 +25,29 @@ namespace fs = std::filesystem;
 struct Walkthrough {
   int level;
   fs::path file;
+  std::string route;  // "level9-weeds.jsonl": a second way through level 9, "Weeds"
 };
+
+// Test listings show the file, not the bytes of the record.
+void PrintTo(const Walkthrough& w, std::ostream* out) {
+  *out << w.file.filename().string();
+}
 
 std::vector<Walkthrough> Walkthroughs() {
   std::vector<Walkthrough> found;
   const fs::path folder = fs::path(FARMDAY_SOURCE_DIR) / "content" / "walkthroughs";
-  const std::regex name(R"(level(\d+)\.jsonl)");
+  const std::regex name(R"(level(\d+)(?:-([a-z]+))?\.jsonl)");
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     std::smatch m;
     const std::string file = entry.path().filename().string();
-    if (std::regex_match(file, m, name)) found.push_back({std::stoi(m[1]), entry.path()});
+    if (!std::regex_match(file, m, name)) continue;
+    std::string route = m[2];
+    if (!route.empty()) route[0] = static_cast<char>(std::toupper(route[0]));
+    found.push_back({std::stoi(m[1]), entry.path(), route});
   }
-  std::sort(found.begin(), found.end(),
-            [](const Walkthrough& a, const Walkthrough& b) { return a.level < b.level; });
+  std::sort(found.begin(), found.end(), [](const Walkthrough& a, const Walkthrough& b) {
+    return std::tie(a.level, a.route) < std::tie(b.level, b.route);
+  });
   return found;
 }
 
@@ -78,7 +91,7 @@ TEST_P(EveryWalkthrough, WinsItsLevelWithAQuarterOfTheTimeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, EveryWalkthrough, ::testing::ValuesIn(Walkthroughs()),
                          [](const auto& info) {
-                           return "Level" + std::to_string(info.param.level);
+                           return "Level" + std::to_string(info.param.level) + info.param.route;
                          });
 
 }  // namespace
