@@ -35,11 +35,18 @@ void Crop(ErrandSite& site, int n, glm::vec3 at) {
   engine::GameObject& crop = site.scene->Create("Crop" + TwoDigits(n), site.holder);
   crop.tag = "Crops1";
   crop.transform().localPosition = at;
-  Prop(crop, "Stalk", PrimitiveKind::Cylinder, kStalk, {{0.0f, 0.5f, 0.0f}, {0.07f, 0.5f, 0.07f}});
-  Prop(crop, "Ear", PrimitiveKind::Capsule, kEar, {{0.0f, 1.12f, 0.0f}, {0.16f, 0.18f, 0.16f}});
+  // A sheaf of three stalks, each with its ear, leaning a little apart.
+  for (int k = 0; k < 3; ++k) {
+    const float lean = -12.0f + 12.0f * static_cast<float>(k);
+    engine::GameObject& stalk = Group(crop, "Stalk" + std::to_string(k + 1));
+    stalk.transform().setLocalEulerAngles({lean * 0.5f, 0.0f, lean});
+    Prop(stalk, "Stem", PrimitiveKind::Cylinder, kStalk,
+         {{0.0f, 0.5f, 0.0f}, {0.06f, 0.5f, 0.06f}});
+    Prop(stalk, "Ear", PrimitiveKind::Capsule, kEar, {{0.0f, 1.12f, 0.0f}, {0.16f, 0.2f, 0.16f}});
+  }
   for (int s : {-1, 1})
     Prop(crop, s < 0 ? "LeafLeft" : "LeafRight", PrimitiveKind::Cube, kStalk,
-         {{s * 0.12f, 0.55f, 0.0f}, {0.24f, 0.03f, 0.08f}, {0.0f, 0.0f, s * -35.0f}});
+         {{s * 0.16f, 0.5f, 0.0f}, {0.34f, 0.03f, 0.1f}, {0.0f, 0.0f, s * -35.0f}});
   FloorTrigger(crop, {0.3f, 1.3f, 0.3f});  // the player walks through; the cutter meets it
   auto& body = crop.AddComponent<engine::Rigidbody>();
   body.useGravity = false;  // it stands until it is cut
