@@ -111,6 +111,7 @@ void BackendClient::Call(const char* path, const json& request, bool withSession
   if (withSession) http.headers.emplace_back(wire::kSessionHeader, sessionToken_);
   http.body = request.dump(-1, ' ', false, json::error_handler_t::replace);
   http.timeoutSeconds = settings_.timeoutSeconds;
+  http.maxBodyBytes = wire::kMaxAnswerBytes;
   http_.SendAsync(std::move(http), [alive = alive_, reply = std::move(reply),
                                     failed = std::move(failed)](engine::HttpResponse response) {
     if (!*alive) return;

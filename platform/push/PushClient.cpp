@@ -14,6 +14,15 @@ namespace {
 namespace wire = common::wire;
 using json = nlohmann::json;
 
+engine::HttpRequest Request(std::string method, std::string url, double timeoutSeconds) {
+  engine::HttpRequest request;
+  request.method = std::move(method);
+  request.url = std::move(url);
+  request.timeoutSeconds = timeoutSeconds;
+  request.maxBodyBytes = wire::kMaxAnswerBytes;
+  return request;
+}
+
 std::optional<json> AnswerObject(const engine::HttpResponse& response) {
   if (!response.ok) return std::nullopt;
   auto parsed = engine::ReadJson(response.body, {wire::kMaxAnswerBytes, wire::kMaxJsonDepth});
@@ -89,7 +98,7 @@ void PushClient::Run(std::function<void(DependencyStatus)> continuation) {
 DependencyStatus PushClient::Check() {
   if (settings_.offline || settings_.url.empty()) return DependencyStatus::UnavailableMissing;
   const auto answer = AnswerObject(engine::Http::Send(
-      {"GET", settings_.url + wire::kPushStatus, {}, "", settings_.timeoutSeconds}, stopping_));
+      Request("GET", settings_.url + wire::kPushStatus, settings_.timeoutSeconds), stopping_));
   return answer && answer->value("available", false) == true ? DependencyStatus::Available
                                                              : DependencyStatus::UnavailableOther;
 }

@@ -187,7 +187,7 @@ TEST_F(BackendClientTest, GarbageAnswersAreFailuresAndLeaveTheClientLoggedOut) {
       {"a list", 200, "[1,2]", "InvalidResponse"},
       {"nested too deep", 200, deep, "InvalidResponse"},
       {"too large", 200, "{\"a\":\"" + std::string(2 * 1024 * 1024, 'x') + "\"}",
-       "InvalidResponse"},
+       "ConnectionError"},  // abandoned mid-way: nothing over the bound is held
       {"members missing", 200, R"({"accountId":"A"})", "InvalidResponse"},
       {"members of the wrong type", 200,
        R"({"accountId":5,"sessionToken":"ab","newlyCreated":"yes","sessionExpiresAt":1})",
