@@ -108,7 +108,7 @@ std::optional<LoginOutcome> PostgresStore::Login(const LoginKey& key, bool creat
             outcome.accountId = FindLoginAccount(tx, key).value();
           }
         }
-        tx.exec_params(sql::kDeleteExpiredSessions, outcome.accountId, now);
+        tx.exec_params(sql::kDeleteExpiredSessions, now);
         tx.exec_params(sql::kInsertSession, session.tokenHash, outcome.accountId,
                        session.expiresAt);
         return outcome;

@@ -91,7 +91,7 @@ std::optional<LoginOutcome> SqliteStore::Login(const LoginKey& key, bool createA
               .Run();
           outcome = {newAccountId, true};
         }
-        db.Prepare(sql::kDeleteExpiredSessions).Bind(1, outcome.accountId).Bind(2, now).Run();
+        db.Prepare(sql::kDeleteExpiredSessions).Bind(1, now).Run();
         db.Prepare(sql::kInsertSession)
             .Bind(1, session.tokenHash)
             .Bind(2, outcome.accountId)

@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS logins (
   device_name TEXT NOT NULL, os TEXT NOT NULL, PRIMARY KEY (provider, provider_key));
 CREATE TABLE IF NOT EXISTS sessions (
   token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, expires_at BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account_id, expires_at);
+CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires_at);
 CREATE TABLE IF NOT EXISTS user_data (
   account_id TEXT NOT NULL, data_key TEXT NOT NULL, data_value TEXT NOT NULL,
   updated_at BIGINT NOT NULL, PRIMARY KEY (account_id, data_key));
@@ -49,8 +49,11 @@ inline constexpr const char* kDeleteAccount = "DELETE FROM accounts WHERE id = $
 inline constexpr const char* kUpdateLoginDevice =
     "UPDATE logins SET device_name = $3, os = $4 WHERE provider = $1 AND provider_key = $2 "
     "AND (device_name <> $3 OR os <> $4)";
+// Each login sweeps a few expired sessions of any account, so that sessions of accounts that
+// never come back do not pile up.
 inline constexpr const char* kDeleteExpiredSessions =
-    "DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2";
+    "DELETE FROM sessions WHERE token_hash IN "
+    "(SELECT token_hash FROM sessions WHERE expires_at <= $1 LIMIT 16)";
 inline constexpr const char* kInsertSession =
     "INSERT INTO sessions (token_hash, account_id, expires_at) VALUES ($1, $2, $3)";
 inline constexpr const char* kFindSession =

@@ -174,6 +174,8 @@ TEST_P(ServerTest, AnExpiredSessionIsRefusedAndALoginGivesANewOne) {
   EXPECT_EQ(late.code(), "SessionExpired");
   const std::string fresh = api_->LoginDevice(device).at("sessionToken");
   EXPECT_EQ(ReadData(fresh).body["data"]["GameData"]["value"], "before");
+  // The login swept the expired session away.
+  EXPECT_EQ(SaveRecord(session, "after").code(), "NotAuthenticated");
 }
 
 TEST_P(ServerTest, UserDataKeepsEntriesWithinItsLimits) {
