@@ -37,6 +37,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
       ->check([](const std::string& v) {
         return v.find('=') == std::string::npos ? "expected KEY=TEXT" : "";
       });
+  cli.add_option("--store-page", out.storePage, "address of the game's store page (rate buttons)");
+  cli.add_option("--privacy-policy", out.privacyPolicy, "address of the privacy policy page");
   cli.add_option("--window", window, "window size WxH (default 1280x720)");
   cli.add_flag("--fullscreen", out.fullscreen, "open full screen");
   cli.add_option("--screenshot", out.screenshotPath,

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/OpenAddress.h"
 
 namespace app {
 
@@ -92,6 +93,9 @@ void GameApp::OpenServices() {
   engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log");
   auto& settings = runtime_->service<engine::Settings>();
   settings.Open(options_.settingsDir);
+  auto& addresses = runtime_->service<game::WebAddresses>();
+  addresses.storePage = options_.storePage;
+  addresses.privacyPolicy = options_.privacyPolicy;
   for (const std::string& pref : options_.prefs) {
     auto eq = pref.find('=');
     settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
