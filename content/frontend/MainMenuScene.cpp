@@ -34,6 +34,8 @@ void TopBar(engine::GameObject& canvas, MainMenuHandler& menu) {
 void Buttons(engine::GameObject& canvas, MainMenuHandler& menu) {
   menu.PlayBtn = &ui::MakeButton(canvas, "PlayBtn", "Play", At(0, 40, 340, 116),
                                  Call(menu, &MainMenuHandler::OnPlay), colours::kGreen);
+  if (engine::GameObject* label = menu.PlayBtn->gameObject().child(0))
+    label->GetComponent<engine::Text>()->color = colours::kWhite;
   const float y = 210.0f;
   ui::MakeButton(canvas, "OpenSettings", "Settings", At(-330, y, 200, 66),
                  Call(menu, &MainMenuHandler::OpenSettings));
