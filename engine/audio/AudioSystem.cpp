@@ -48,6 +48,16 @@ void AudioSystem::SetVoiceLoop(VoiceId voice, bool loop) {
   if (mixer_) mixer_->SetLoop(voice, loop);
 }
 
+void AudioSystem::PauseVoice(VoiceId voice) {
+  recorder_.Pause(voice);
+  if (mixer_) mixer_->Pause(voice);
+}
+
+void AudioSystem::ResumeVoice(VoiceId voice) {
+  recorder_.Resume(voice);
+  if (mixer_) mixer_->Resume(voice);
+}
+
 void AudioSystem::EndOfFrame() {
   recorder_.Update();
   if (mixer_) mixer_->Update();

@@ -25,7 +25,10 @@ class AudioSystem : public System {
   void StopVoice(VoiceId voice);
   void SetVoiceVolume(VoiceId voice, float volume);
   void SetVoiceLoop(VoiceId voice, bool loop);
+  void PauseVoice(VoiceId voice);
+  void ResumeVoice(VoiceId voice);
   bool IsSounding(VoiceId voice) const { return recorder_.IsSounding(voice); }
+  bool IsPaused(VoiceId voice) const { return recorder_.IsPaused(voice); }
   double Position(VoiceId voice) const { return recorder_.Position(voice); }
 
   void Record(AudioEvent event) { recorder_.Record(std::move(event)); }
