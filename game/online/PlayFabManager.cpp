@@ -7,6 +7,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "game/core/PublishedInstance.h"
+#include "game/frontend/MainMenuHandler.h"
 #include "game/online/SaveForm.h"
 
 namespace game {
@@ -83,10 +84,13 @@ void PlayFabManager::Merge(const GameData& saved) {
   current.FirstTime = saved.FirstTime;
 }
 
+// The published main menu shows the name, marks it set, sends the display name and saves; with no
+// menu in the run (a level started directly) the record keeps the name all the same.
 void PlayFabManager::ApplyRestoredName(const std::string& playerName) {
-  if (!applyRestoredName) return;
+  MainMenuHandler* menu = MainMenuHandler::instance.get();
+  if (!menu) return;
   try {
-    applyRestoredName(playerName);
+    menu->UpdatePlayerName(playerName);
   } catch (const std::exception& e) {
     // Showing the name is not worth the rest of the restore.
     engine::Log::Error(std::string("Restoring the player name failed: ") + e.what());
