@@ -30,6 +30,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
+  content::StartBackgroundWork(*runtime_);
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
       *runtime_, Driver::Hooks{[this] { return RunFrame(); },
@@ -50,6 +51,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 }
 
 GameApp::~GameApp() {
+  // The sound device may still be opening on its thread; SDL must outlive that.
+  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->WaitForDevice();
   driver_.reset();
   window_.reset();
   runtime_.reset();

@@ -4,10 +4,15 @@
 #include "content/frontend/FrontEndScenes.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/gameplay/RunObjects.h"
+#include "content/gameplay/SoundBank.h"
 #include "engine/core/Runtime.h"
 #include "game/core/SceneNames.h"
 
 namespace content {
+
+void StartBackgroundWork(engine::Runtime& runtime) {
+  runtime.service<gameplay::SoundBank>();
+}
 
 void RegisterScenes(engine::Runtime& runtime) {
   frontend::RegisterFrontEndScenes(runtime);
