@@ -31,6 +31,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
   content::StartBackgroundWork(*runtime_);
+  if (!options_.headless) runtime_->service<engine::RenderSystem>().PreloadFont();
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
       *runtime_, Driver::Hooks{[this] { return RunFrame(); },
