@@ -7,8 +7,8 @@
 namespace content::frontend {
 namespace {
 namespace ui = content::level;
-// Where the bar stands for the first second, before the load begins.
-constexpr float kBarStart = 0.1f;
+// Where the bar stands for the first second: empty, as the load then starts from nothing.
+constexpr float kBarStart = 0.0f;
 }  // namespace
 
 void BuildLoading(engine::Scene& scene) {

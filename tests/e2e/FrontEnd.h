@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DrivenGame.h"
+
+namespace e2e {
+
+// A saved record with a name, so the menu opens without asking for one.
+inline std::string NamedPlayer(const std::string& name = "Ann") {
+  return "GameData={\"PlayerName\":\"" + name + "\",\"SetPlayerName\":true,\"FirstTime\":true}";
+}
+
+// The first frames of the scene, in which its components start: a player sees nothing before.
+inline void FirstFrames(DrivenGame& game) {
+  game.Ok({{"cmd", "frames"}, {"count", 2}});
+}
+
+// Waits until the scene is the one named.
+inline void ReachScene(DrivenGame& game, const std::string& scene, double seconds = 10.0) {
+  ASSERT_TRUE(game.Until({{"scene", scene}}, seconds)) << "never reached " << scene;
+}
+
+// From the main menu through level selection and the loading screen into the level.
+inline void PlayLevelFromTheMenu(DrivenGame& game, int level) {
+  FirstFrames(game);
+  game.Click("PlayBtn");
+  ReachScene(game, "LevelSelection");
+  FirstFrames(game);
+  game.Click("LevelBtn" + std::to_string(level));
+  ReachScene(game, "Loading");
+  ReachScene(game, "GamePlay");
+}
+
+// Level 0 is won by reaching the marker once the level runs.
+inline void WinLevelZero(DrivenGame& game) {
+  ASSERT_TRUE(game.Until({{"object", "ObjectivePanel/OkButton"}, {"active", true}}, 12.0));
+  game.Click("ObjectivePanel/OkButton");
+  game.Ok({{"cmd", "frames"}, {"count", 2}});
+  game.Ok({{"cmd", "teleport"}, {"name", "Player"}, {"to", "Marker"}});
+  ASSERT_TRUE(game.Until({{"object", "WinPanel/nextlvl"}, {"active", true}}, 6.0));
+}
+
+}  // namespace e2e
