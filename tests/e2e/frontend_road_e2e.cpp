@@ -156,3 +156,23 @@ TEST(Driver, ANameOfSeveralObjectsIsRefusedWithTheirPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a level the back key pauses, closes the pause panel again, and leaves a won level.
+TEST(Road, BackPausesResumesAndLeavesAWonLevel) {
+  DrivenGame game({"--pref", NamedPlayer()});
+  e2e::PlayLevelFromTheMenu(game, 0);
+  e2e::StartWithOk(game);
+  game.Ok({{"cmd", "back"}});
+  ASSERT_TRUE(game.Until({{"object", "PausePanel/ClosePausePanel"}, {"active", true}}, 3.0));
+  game.Ok({{"cmd", "back"}});
+  EXPECT_EQ(game.Ok({{"cmd", "status"}})["timeScale"], 1.0);
+  ASSERT_TRUE(game.Until({{"object", "PausePanel"}, {"active", false}}, 3.0));
+  game.Ok({{"cmd", "teleport"}, {"name", "Player"}, {"to", "Marker"}});
+  ASSERT_TRUE(game.Until({{"object", "WinPanel/nextlvl"}, {"active", true}}, 6.0));
+  game.Ok({{"cmd", "back"}});
+  ReachScene(game, "MainMenu", 1.0);
+}
+
+}  // namespace

@@ -37,7 +37,6 @@ TEST_F(MainMenuTest, TheFirstFrameClearsTheReturnFromALevelOnceAndShowsCoinsAndN
 
 TEST_F(MainMenuTest, TheMusicSwitchFlipsThePictureTheSoundManagerAndLogs) {
   MainMenuHandler& menu = OpenMenu();
-  const engine::Sprite* scenePicture = MusicPicture(menu);
   menu.MusicEnable();
   EXPECT_EQ(MusicPicture(menu), menu.MusicButtonDisable.get());
   EXPECT_FALSE(game::SoundManager::Instance()->MusicEnabled());
@@ -45,7 +44,6 @@ TEST_F(MainMenuTest, TheMusicSwitchFlipsThePictureTheSoundManagerAndLogs) {
   EXPECT_EQ(MusicPicture(menu), menu.MusicButtonEnable.get());
   EXPECT_TRUE(game::SoundManager::Instance()->MusicEnabled());
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"Music StatusFalse", "Music StatusTrue"}));
-  (void)scenePicture;
 }
 
 // The menu's own switch states start again at each load; the sound manager's do not.
