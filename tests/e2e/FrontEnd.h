@@ -22,12 +22,17 @@ inline void ReachScene(DrivenGame& game, const std::string& scene, double second
   ASSERT_TRUE(game.Until({{"scene", scene}}, seconds)) << "never reached " << scene;
 }
 
-// From the main menu through level selection and the loading screen into the level.
-inline void PlayLevelFromTheMenu(DrivenGame& game, int level) {
+// From the main menu to level selection, once both have started.
+inline void OpenLevelSelection(DrivenGame& game) {
   FirstFrames(game);
   game.Click("PlayBtn");
   ReachScene(game, "LevelSelection");
   FirstFrames(game);
+}
+
+// From the main menu through level selection and the loading screen into the level.
+inline void PlayLevelFromTheMenu(DrivenGame& game, int level) {
+  OpenLevelSelection(game);
   game.Click("LevelBtn" + std::to_string(level));
   ReachScene(game, "Loading");
   ReachScene(game, "GamePlay");

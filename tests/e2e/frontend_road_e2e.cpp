@@ -30,10 +30,7 @@ TEST_P(LevelSelectionOpens, TheLevelsUpToTheProgressAndKeepsTheRestLocked) {
   const Unlocking u = GetParam();
   DrivenGame game({"--pref", NamedPlayer()});
   game.Ok({{"cmd", "set_record"}, {"fields", {{"LevelCompleted", u.completed}}}});
-  e2e::FirstFrames(game);
-  game.Click("PlayBtn");
-  ReachScene(game, "LevelSelection");
-  e2e::FirstFrames(game);
+  e2e::OpenLevelSelection(game);
   for (int level = 0; level < 12; ++level)
     EXPECT_EQ(Playable(game, level), level <= u.lastOpen) << "level " << level;
 }
@@ -46,17 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Progress, LevelSelectionOpens,
 
 TEST(LevelSelection, ALockedLevelCannotBeChosenAndBackReturnsToTheMenu) {
   DrivenGame game({"--pref", NamedPlayer()});
-  e2e::FirstFrames(game);
-  game.Click("PlayBtn");
-  ReachScene(game, "LevelSelection");
-  e2e::FirstFrames(game);
+  e2e::OpenLevelSelection(game);
   EXPECT_FALSE(game.Ask({{"cmd", "click"}, {"name", "LevelBtn1"}})["ok"].get<bool>());
   game.Ok({{"cmd", "back"}});
   ReachScene(game, "MainMenu", 1.0);
-  e2e::FirstFrames(game);
-  game.Click("PlayBtn");
-  ReachScene(game, "LevelSelection");
-  e2e::FirstFrames(game);
+  e2e::OpenLevelSelection(game);
   game.Click("MainMenuBackBtn");
   ReachScene(game, "MainMenu", 1.0);
 }
@@ -65,10 +56,7 @@ TEST(LevelSelection, ALockedLevelCannotBeChosenAndBackReturnsToTheMenu) {
 // level number is set before the loading screen, which does not change it.
 TEST(Loading, ChoosingALevelShowsTheBarAtItsSceneValueThenRising) {
   DrivenGame game({"--pref", NamedPlayer()});
-  e2e::FirstFrames(game);
-  game.Click("PlayBtn");
-  ReachScene(game, "LevelSelection");
-  e2e::FirstFrames(game);
+  e2e::OpenLevelSelection(game);
   game.Click("LevelBtn0");
   ReachScene(game, "Loading", 1.0);
   const double start = game.Ok({{"cmd", "slider"}, {"name", "LoadingBar"}})["value"];
@@ -117,10 +105,7 @@ TEST(Road, MenuPlayLevelZeroWinNextRestartAndBackToTheMenu) {
   game.Click("PausePanel/MainMenu");
   ReachScene(game, "MainMenu", 0.5);
   EXPECT_EQ(game.Ok({{"cmd", "status"}})["timeScale"], 1.0);
-  e2e::FirstFrames(game);
-  game.Click("PlayBtn");
-  ReachScene(game, "LevelSelection");
-  e2e::FirstFrames(game);
+  e2e::OpenLevelSelection(game);
   EXPECT_TRUE(Playable(game, 1)) << "the win opened level 1";
   EXPECT_FALSE(Playable(game, 2));
 }
