@@ -10,13 +10,16 @@
 namespace engine {
 namespace {
 
+// Runs on the opening thread.
 std::unique_ptr<SdlMixerBackend> OpenMixer() {
+  std::unique_ptr<SdlMixerBackend> mixer;
   try {
-    return std::make_unique<SdlMixerBackend>();
+    mixer = std::make_unique<SdlMixerBackend>();
   } catch (const std::runtime_error& failure) {
     Log::Warning(std::string(failure.what()) + "; playing without sound");
-    return nullptr;
   }
+  SdlMixerBackend::ForgetThreadState();
+  return mixer;
 }
 
 }  // namespace

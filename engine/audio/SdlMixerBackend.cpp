@@ -179,6 +179,10 @@ void SdlMixerBackend::Update() {
   ForgetUnusedChunks();
 }
 
+void SdlMixerBackend::ForgetThreadState() {
+  SDL_TLSCleanup();
+}
+
 int SdlMixerBackend::allocatedChannels() const {
   return Mix_AllocateChannels(-1);
 }

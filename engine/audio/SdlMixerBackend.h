@@ -28,6 +28,10 @@ class SdlMixerBackend : public AudioBackend {
   void Resume(VoiceId voice) override;
   void Update() override;
 
+  // Frees what SDL keeps for the calling thread (its error text): for a thread other than the
+  // main one that opened the device and is about to end.
+  static void ForgetThreadState();
+
   int allocatedChannels() const;
   int playingChannels() const;
 
