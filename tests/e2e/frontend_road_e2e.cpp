@@ -144,6 +144,24 @@ TEST(Driver, ANameOfSeveralObjectsIsRefusedWithTheirPaths) {
 
 namespace {
 
+// A level lost to the clock: the continue offer declined, the fail panel, and back to the menu,
+// which starts at normal speed with the progress unchanged.
+TEST(Road, AFailedLevelReturnsToTheMenu) {
+  DrivenGame game({"--pref", NamedPlayer()});
+  e2e::PlayLevelFromTheMenu(game, 0);
+  e2e::StartWithOk(game);
+  ASSERT_TRUE(game.Until({{"object", "ContinuePanel/CancelWatchVideo"}, {"active", true}}, 70.0));
+  game.Click("ContinuePanel/CancelWatchVideo");
+  ASSERT_TRUE(game.Until({{"object", "FailedPanel/MainMenu"}, {"active", true}}, 3.0));
+  EXPECT_LT(game.Ok({{"cmd", "status"}})["timeScale"].get<double>(), 0.001);
+  game.Click("FailedPanel/MainMenu");
+  ReachScene(game, "MainMenu", 0.5);
+  EXPECT_EQ(game.Ok({{"cmd", "status"}})["timeScale"], 1.0);
+  EXPECT_EQ(game.Ok({{"cmd", "record"}})["record"]["LevelCompleted"], 0);
+  e2e::OpenLevelSelection(game);
+  EXPECT_FALSE(Playable(game, 1));
+}
+
 // In a level the back key pauses, closes the pause panel again, and leaves a won level.
 TEST(Road, BackPausesResumesAndLeavesAWonLevel) {
   DrivenGame game({"--pref", NamedPlayer()});
