@@ -1,9 +1,9 @@
 #include "content/frontend/FrontEndScenes.h"
 #include "content/frontend/SceneKit.h"
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/Levels.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameDataAsset.h"
-#include "game/core/LevelSetting.h"
 #include "game/frontend/BackKey.h"
 #include "game/frontend/LevelSelection.h"
 
@@ -48,7 +48,8 @@ void BuildLevelSelection(engine::Scene& scene) {
 
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
   ui::MakeText(canvas, "Title", "Choose a chore", At(0, -270, 700, 80), 60);
-  for (int level = 0; level < game::kLevelCount; ++level) LevelButton(canvas, selection, level);
+  for (int level = 0; level < gameplay::LevelCount(); ++level)
+    LevelButton(canvas, selection, level);
   ui::MakeButton(canvas, "MainMenuBackBtn", "Back", {{110, 60}, {180, 64}, {0.0f, 0.0f}},
                  gameplay::Call(selection, &LevelSelection::MainMenuBackBtn));
 }
