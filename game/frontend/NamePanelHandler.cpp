@@ -6,19 +6,15 @@
 #include "game/level/PanelMotion.h"
 
 namespace game {
-namespace {
-using Object = engine::Ref<engine::GameObject>;
-constexpr panel::Motion kGrow = panel::kPopIn;
-constexpr panel::Motion kShrink = panel::kPopOut;
-}  // namespace
 
 void NamePanelHandler::OpenNameHandlerPanel() {
-  panel::ScaleTo(YesButton.get(), kGrow, [no = NoButton] { panel::ScaleTo(no.get(), kGrow); });
+  panel::ScaleTo(YesButton.get(), panel::kPopIn,
+                 [no = NoButton] { panel::ScaleTo(no.get(), panel::kPopIn); });
 }
 
 void NamePanelHandler::CloseNameHandlerPanel() {
-  panel::ScaleTo(NoButton.get(), kShrink, [yes = YesButton] {
-    panel::ScaleTo(yes.get(), kShrink, [] {
+  panel::ScaleTo(NoButton.get(), panel::kPopOut, [yes = YesButton] {
+    panel::ScaleTo(yes.get(), panel::kPopOut, [] {
       if (MainMenuHandler* menu = MainMenuHandler::instance.get()) menu->CloseEnterYourNamePanel();
     });
   });
