@@ -31,6 +31,20 @@ bool Matches(const engine::GameObject& object, const std::vector<std::string>& p
   return next == 0;
 }
 
+// A match inside another match is a part that carries its owner's name (a model under the thing):
+// the name means the owner, and the path "Owner/Owner" reaches the part.
+std::vector<engine::GameObject*> Outermost(std::vector<engine::GameObject*> found) {
+  auto inside = [&](const engine::GameObject* o) {
+    for (const engine::GameObject* up = o->parent(); up; up = up->parent())
+      if (std::find(found.begin(), found.end(), up) != found.end()) return true;
+    return false;
+  };
+  std::vector<engine::GameObject*> outer;
+  for (engine::GameObject* o : found)
+    if (!inside(o)) outer.push_back(o);
+  return outer;
+}
+
 }  // namespace
 
 std::vector<engine::GameObject*> FindAllByName(const engine::Runtime& runtime,
@@ -46,7 +60,7 @@ std::vector<engine::GameObject*> FindAllByName(const engine::Runtime& runtime,
 }
 
 engine::GameObject* FindOneByName(const engine::Runtime& runtime, const std::string& name) {
-  std::vector<engine::GameObject*> found = FindAllByName(runtime, name);
+  std::vector<engine::GameObject*> found = Outermost(FindAllByName(runtime, name));
   if (found.empty()) return nullptr;
   if (found.size() == 1) return found.front();
   std::string paths;

@@ -15,8 +15,10 @@ namespace app {
 std::vector<engine::GameObject*> FindAllByName(const engine::Runtime& runtime,
                                                const std::string& name);
 
-// The object the name names, or nullptr when none does. Throws DriverError when it names several,
-// listing their full paths, so that a test never acts on the wrong one.
+// The object the name names, or nullptr when none does. A match that lies inside another match is
+// left out (the name means the outer object; "Spanner/Spanner" reaches a part named like its
+// owner). Throws DriverError when it still names several, listing their full paths, so that a
+// test never acts on the wrong one.
 engine::GameObject* FindOneByName(const engine::Runtime& runtime, const std::string& name);
 
 // The names from the top of the hierarchy down to the object, joined by '/'.
