@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "DrivenGame.h"
@@ -45,6 +46,22 @@ inline void WinLevelZero(DrivenGame& game) {
   game.Ok({{"cmd", "frames"}, {"count", 2}});
   game.Ok({{"cmd", "teleport"}, {"name", "Player"}, {"to", "Marker"}});
   ASSERT_TRUE(game.Until({{"object", "WinPanel/nextlvl"}, {"active", true}}, 6.0));
+}
+
+// Plays the level's walkthrough (content/walkthroughs/levelN.jsonl) in the level that runs now;
+// every line must be accepted and every wait reached, so the win panel is open at the end.
+inline void PlayWalkthrough(DrivenGame& game, int level) {
+  const std::string file = std::string(FARMDAY_SOURCE_DIR) + "/content/walkthroughs/level" +
+                           std::to_string(level) + ".jsonl";
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty()) continue;
+    const Json answer = game.Ask(Json::parse(line));
+    ASSERT_TRUE(answer.value("ok", false)) << file << " line " << number << ": " << answer.dump();
+    ASSERT_TRUE(answer.value("reached", true)) << file << " line " << number << " waited in vain";
+  }
 }
 
 }  // namespace e2e
