@@ -48,6 +48,13 @@ inline void WinLevelZero(DrivenGame& game) {
   ASSERT_TRUE(game.Until({{"object", "WinPanel/nextlvl"}, {"active", true}}, 6.0));
 }
 
+// In level selection: the level's button takes a press and its padlock is gone.
+inline bool Playable(DrivenGame& game, int level) {
+  const std::string button = "LevelBtn" + std::to_string(level);
+  return game.Ok({{"cmd", "button"}, {"name", button}})["interactable"].get<bool>() &&
+         !game.Visible(button + "/Lock");
+}
+
 // Plays the level's walkthrough (content/walkthroughs/levelN.jsonl) in the level that runs now;
 // every line must be accepted and every wait reached, so the win panel is open at the end.
 inline void PlayWalkthrough(DrivenGame& game, int level) {

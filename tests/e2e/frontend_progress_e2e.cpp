@@ -10,13 +10,10 @@
 using e2e::DrivenGame;
 using e2e::Json;
 using e2e::NamedPlayer;
+using e2e::Playable;
 using e2e::ReachScene;
 
 namespace {
-
-bool Playable(DrivenGame& game, int level) {
-  return game.Ok({{"cmd", "button"}, {"name", "LevelBtn" + std::to_string(level)}})["interactable"];
-}
 
 // The rate-us panel comes in within a second of real time while the win panel holds the game
 // at a near-zero time scale; its back button closes it again.

@@ -9,15 +9,10 @@
 using e2e::DrivenGame;
 using e2e::Json;
 using e2e::NamedPlayer;
+using e2e::Playable;
 using e2e::ReachScene;
 
 namespace {
-
-bool Playable(DrivenGame& game, int level) {
-  const std::string button = "LevelBtn" + std::to_string(level);
-  return game.Ok({{"cmd", "button"}, {"name", button}})["interactable"].get<bool>() &&
-         !game.Visible(button + "/Lock");
-}
 
 struct Unlocking {
   int completed;
