@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/Time.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
@@ -25,7 +24,6 @@ namespace {
 using engine::Ease;
 using menu::BoxChild;
 using menu::ShowAll;
-using Object = engine::Ref<engine::GameObject>;
 
 constexpr float kLoadAdsAfter = 2.0f;  // game seconds after the menu's first frame
 
@@ -63,11 +61,8 @@ void MainMenuHandler::Start() {
     NameText->text = data.PlayerName.value_or("");
     if (NameText->text.empty()) OpenEnterYourNamePanel();
   }
-  Invoke(
-      [self = engine::Ref<MainMenuHandler>(this)] {
-        if (self) self->LoadAds();
-      },
-      kLoadAdsAfter);
+  // Invoked calls die with this component, so no check that it is still there is needed.
+  Invoke([this] { LoadAds(); }, kLoadAdsAfter);
 }
 
 void MainMenuHandler::LoadAds() {
