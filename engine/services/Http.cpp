@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+
+#include "engine/services/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -46,25 +46,39 @@ std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned flags = 
   return std::string(raw);
 }
 
-// file:// addresses name a local file (host empty or localhost, path percent-decoded).
-HttpResponse ReadFileUrl(CURLU* url) {
+std::string TooLarge(std::size_t limit) {
+  return "the answer is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
+// file:// addresses name a local file (host empty or localhost, path percent-decoded). Only a
+// regular file is read, so a FIFO or a device cannot hold the caller.
+HttpResponse ReadFileUrl(CURLU* url, std::size_t maxBytes) {
   const auto path = UrlPart(url, CURLUPART_PATH, CURLU_URLDECODE);
   if (!path || path->empty()) return Failure("file address without a path");
   if (!std::filesystem::is_regular_file(*path)) return Failure("no such file: " + *path);
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return Failure("cannot read " + *path + ": " + std::strerror(errno));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return Failure("cannot read " + *path);
+  RegularFileText file = ReadRegularFile(*path, maxBytes);
+  if (!file.text) return Failure("cannot read " + *path + ": " + file.error);
   HttpResponse response;
   response.ok = true;
   response.status = 200;
-  response.body = contents.str();
+  response.body = std::move(*file.text);
   return response;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+struct BodySink {
+  std::string text;
+  std::size_t limit;
+  bool tooLarge = false;
+};
+
+// Returning less than was handed over makes curl stop the transfer.
+size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
+  auto* body = static_cast<BodySink*>(sink);
+  if (body->text.size() + size * count > body->limit) {
+    body->tooLarge = true;
+    return 0;
+  }
+  body->text.append(data, size * count);
   return size * count;
 }
 
@@ -118,7 +132,7 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
   // Waiting for "100 Continue" only adds a round trip for our small bodies.
   if (!AppendHeader(headers, "Expect:")) return Failure("cannot build the headers");
 
-  std::string body;
+  BodySink body{{}, request.maxBodyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
@@ -138,16 +152,17 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
 
   const CURLcode result = curl_easy_perform(e);
   if (result == CURLE_ABORTED_BY_CALLBACK) return Failure("cancelled");
+  if (body.tooLarge) return Failure(TooLarge(request.maxBodyBytes));
   if (result != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(result));
 
   long status = 0;
   curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299)
-    return Failure("HTTP status " + std::to_string(status), status, std::move(body));
+    return Failure("HTTP status " + std::to_string(status), status, std::move(body.text));
   HttpResponse response;
   response.ok = true;
   response.status = status;
-  response.body = std::move(body);
+  response.body = std::move(body.text);
   return response;
 }
 
@@ -159,7 +174,7 @@ HttpResponse Dispatch(const HttpRequest& request, const std::atomic<bool>& cance
       CURLUE_OK)
     return Failure("not a valid address: " + request.url);
   const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME).value_or("");
-  if (scheme == "file") return ReadFileUrl(url.get());
+  if (scheme == "file") return ReadFileUrl(url.get(), request.maxBodyBytes);
   if (scheme == "http" || scheme == "https") return SendOverNetwork(request, cancelled);
   return Failure("unsupported address (only http, https and file): " + request.url);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "FileText.h"
 #include "LocalServer.h"
 #include "TempFolder.h"
@@ -123,4 +125,34 @@ TEST(HttpFile, AMissingFileIsAFailureNamingThePath) {
     EXPECT_EQ(response.status, 0);
     EXPECT_THAT(response.error, HasSubstr(url.substr(7)));
   }
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanTheLimitIsAFailure) {
+  HttpRequest request;
+  request.url = server.url("/big");
+  request.maxBodyBytes = 1 << 20;
+  const HttpResponse refused = Http::Send(request);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.body.empty());
+  EXPECT_THAT(refused.error, HasSubstr("larger than the limit of 1048576 bytes"));
+  request.maxBodyBytes = 3 << 20;
+  const HttpResponse taken = Http::Send(request);
+  EXPECT_TRUE(taken.ok) << taken.error;
+  EXPECT_EQ(taken.body.size(), 3u << 20);
+}
+
+TEST(HttpFile, AFileLongerThanTheLimitOrNotARegularFileIsAFailure) {
+  TempFolder folder;
+  WriteText(folder / "big.json", std::string(2000, 'x'));
+  HttpRequest request;
+  request.url = "file://" + (folder / "big.json").string();
+  request.maxBodyBytes = 1000;
+  const HttpResponse refused = Http::Send(request);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_THAT(refused.error, HasSubstr("larger than the limit"));
+
+  const auto fifo = folder / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const HttpResponse fromFifo = Http::Get("file://" + fifo.string(), 5);  // never blocks
+  EXPECT_FALSE(fromFifo.ok);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/services/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/OpenAddress.h"
 #include "game/frontend/MainMenuHandler.h"
 #include "tests/game/frontend/FrontEndRun.h"
 
@@ -109,6 +111,17 @@ TEST_F(MainMenuTest, BackClosesTheTopPanelFirstThenOffersTheExit) {
   EXPECT_FALSE(menu.ExitPanel->activeSelf());
   menu.Back();
   EXPECT_TRUE(menu.ExitPanel->activeSelf());
+}
+
+TEST_F(MainMenuTest, TheLinksOpenTheirAddressesOrNothingWhenNoneIsSet) {
+  rt.service<game::WebAddresses>().storePage = "https://example.org/farmday";
+  MainMenuHandler& menu = OpenMenu();
+  EXPECT_EQ(menu.RateUsAndriod, "https://example.org/farmday");
+  menu.RateUsBtn();
+  menu.PrivacyBtnClick();
+  EXPECT_EQ(rt.service<engine::Application>().opened(),
+            (std::vector<std::string>{"https://example.org/farmday"}));
+  EXPECT_EQ(log.lines().back(), "No privacy policy address is set; nothing to open");
 }
 
 TEST_F(MainMenuTest, PlayLeavesForLevelSelectionWithItsClick) {
