@@ -9,4 +9,16 @@ void MonetizationManager::ShowRewardedVideoMediation() {}
 
 void MonetizationManager::DestoryBanner() {}
 
+// ---- Placements the menus ask for; they show nothing until the ad networks come. ----
+
+void MonetizationManager::ShowInterstitialMediationGamePlayToMainMenu(bool, bool) {}
+
+void MonetizationManager::ShowInterstitialMainMenuToLevel(bool) {}
+
+void MonetizationManager::LoadInterstitialMediation() {}
+
+void MonetizationManager::LoadBanner() {}
+
+void MonetizationManager::LoadRewardedVideoMediation() {}
+
 }  // namespace game

@@ -22,6 +22,16 @@ class MonetizationManager : public engine::Component {
   void ShowRewardedVideoMediation();
   // Level start, and again once the objective panel has opened.
   void DestoryBanner();
+
+  // ---- Placements the menus ask for; they show nothing until the ad networks come. ----
+  // Main menu, first frame after a level: MediationCheck is MenuButtonInstertial, OurCheck GPtoMM.
+  void ShowInterstitialMediationGamePlayToMainMenu(bool MediationCheck, bool OurCheck);
+  // Play on the main menu (ShowCompaign) and level selection's first frame (PlayButtonInstertial).
+  void ShowInterstitialMainMenuToLevel(bool MediationCheck);
+  // The main menu's preloading, two seconds after its first frame.
+  void LoadInterstitialMediation();
+  void LoadBanner();
+  void LoadRewardedVideoMediation();
 };
 
 }  // namespace game

@@ -61,6 +61,8 @@ TEST(CloudProfileEndToEnd, AFirstRunCreatesTheAccountPushesTheRecordAndTheNextIn
   record["LevelCompleted"] = 7;
   record["Coins"] = 900;
   record["FirstTime"] = false;
+  record["PlayerName"] = "Farmer Noor";
+  record["SetPlayerName"] = true;
   ASSERT_EQ(
       api.Post(common::wire::kUserDataUpdate, {{"data", {{"GameData", record.dump()}}}}, session)
           .status,
@@ -72,6 +74,11 @@ TEST(CloudProfileEndToEnd, AFirstRunCreatesTheAccountPushesTheRecordAndTheNextIn
   EXPECT_EQ(merged["LevelCompleted"], 7);
   EXPECT_EQ(merged["Coins"], 900);
   EXPECT_EQ(merged["FirstTime"], false);
+  // The saved name is shown in the menu and goes to the server as the display name.
+  EXPECT_EQ(merged["PlayerName"], "Farmer Noor");
+  EXPECT_EQ(second.Text("NameText"), "Farmer Noor");
+  EXPECT_TRUE(
+      StepUntilLogged(second, R"(DisPlay Name Updated Sucessfully{"displayName":"Farmer Noor"})"));
   const Lines lines = second.LogLines();
   EXPECT_GE(IndexOf(lines, "User was Already Created"), 0);
   EXPECT_EQ(IndexOf(lines, "User Created First Time"), -1);

@@ -36,10 +36,6 @@ class Launch {
     rt_.scenes().Register("MainMenu", [this](engine::Scene& scene) {
       auto& profile = scene.Create("PlayFabManager").AddComponent<PlayFabManager>();
       profile.Gdata = Record();
-      profile.applyRestoredName = [this](const std::string& name) {
-        restoredNames.push_back(name);
-        Record()->SetPlayerName = true;
-      };
     });
   }
   PlayFabManager& Start() {
@@ -60,7 +56,6 @@ class Launch {
   engine::Runtime& runtime() { return rt_; }
 
   LogCapture log;
-  std::vector<std::string> restoredNames;
 
  private:
   engine::Runtime rt_;
@@ -147,7 +142,6 @@ TEST(CloudProfileOnServer, ASecondInstallOfTheDeviceGetsTheSavedRecordBackMerged
   EXPECT_EQ(record->PlayerName, "Farmer Noor");
   EXPECT_TRUE(record->SetPlayerName);
   EXPECT_FALSE(record->FirstTime);
-  EXPECT_EQ(second.restoredNames, Lines{"Farmer Noor"});
   EXPECT_EQ(second.Count("User was Already Created"), 1);
   EXPECT_EQ(second.Count("User Created First Time"), 0);
   EXPECT_TRUE(profile.playFabUserIdentifier().empty());  // the fetch reads the logged-in account
