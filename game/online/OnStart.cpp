@@ -6,14 +6,10 @@
 namespace game {
 
 void OnStart::Start() {
+  // A runtime that the app did not set up (a scene built in a test) has no push messaging at
+  // all; the app always makes a client, offline or not.
   platform::PushClient* client = platform::PushService::Current();
-  if (!client) {
-    // No push client in this run: the same report as a check that finds nothing.
-    engine::Log::Error(std::string("Could not resolve all Firebase dependencies: ") +
-                       std::string(platform::DependencyStatusName(
-                           platform::DependencyStatus::UnavailableMissing)));
-    return;
-  }
+  if (!client) return;
   client->CheckAndFixDependenciesAsync([client](platform::DependencyStatus status) {
     if (status == platform::DependencyStatus::Available) {
       client->SubscribeTokenReceived([client](const platform::TokenReceivedEventArgs& token) {

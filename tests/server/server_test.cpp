@@ -171,7 +171,13 @@ TEST_P(ServerTest, AnExpiredSessionIsRefusedAndALoginGivesANewOne) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2200));
   ApiAnswer late = SaveRecord(session, "after");
   EXPECT_EQ(late.status, 401);
-  EXPECT_EQ(late.code(), "SessionExpired");
+  // On a shared database another server's login may already have swept the expired session.
+  if (GetParam() == "sqlite") {
+    EXPECT_EQ(late.code(), "SessionExpired");
+  } else {
+    EXPECT_TRUE(late.code() == "SessionExpired" || late.code() == "NotAuthenticated")
+        << late.code();
+  }
   const std::string fresh = api_->LoginDevice(device).at("sessionToken");
   EXPECT_EQ(ReadData(fresh).body["data"]["GameData"]["value"], "before");
   // The login swept the expired session away.
