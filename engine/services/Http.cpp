@@ -47,10 +47,14 @@ std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned flags = 
 }
 
 // file:// addresses name a local file (host empty or localhost, path percent-decoded).
-HttpResponse ReadFileUrl(CURLU* url) {
+HttpResponse ReadFileUrl(CURLU* url, size_t maxBodyBytes) {
   const auto path = UrlPart(url, CURLUPART_PATH, CURLU_URLDECODE);
   if (!path || path->empty()) return Failure("file address without a path");
   if (!std::filesystem::is_regular_file(*path)) return Failure("no such file: " + *path);
+  std::error_code sizeError;
+  const auto fileSize = std::filesystem::file_size(*path, sizeError);
+  if (maxBodyBytes > 0 && !sizeError && fileSize > maxBodyBytes)
+    return Failure(*path + " is larger than " + std::to_string(maxBodyBytes) + " bytes");
   std::ifstream in(*path, std::ios::binary);
   if (!in) return Failure("cannot read " + *path + ": " + std::strerror(errno));
   std::ostringstream contents;
@@ -63,9 +67,22 @@ HttpResponse ReadFileUrl(CURLU* url) {
   return response;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct BodySink {
+  std::string text;
+  size_t maxBytes = 0;  // 0: no bound
+  bool overflowed = false;
+};
+
+// Answering fewer bytes than were given makes curl abandon the transfer.
+size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
+  auto& body = *static_cast<BodySink*>(sink);
+  const size_t bytes = size * count;
+  if (body.maxBytes > 0 && body.text.size() + bytes > body.maxBytes) {
+    body.overflowed = true;
+    return 0;
+  }
+  body.text.append(data, bytes);
+  return bytes;
 }
 
 int CheckCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -118,7 +135,8 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
   // Waiting for "100 Continue" only adds a round trip for our small bodies.
   if (!AppendHeader(headers, "Expect:")) return Failure("cannot build the headers");
 
-  std::string body;
+  BodySink body;
+  body.maxBytes = request.maxBodyBytes;
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
@@ -137,17 +155,19 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
   SetMethodAndBody(e, request);
 
   const CURLcode result = curl_easy_perform(e);
+  if (body.overflowed)
+    return Failure("the answer is larger than " + std::to_string(body.maxBytes) + " bytes");
   if (result == CURLE_ABORTED_BY_CALLBACK) return Failure("cancelled");
   if (result != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(result));
 
   long status = 0;
   curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299)
-    return Failure("HTTP status " + std::to_string(status), status, std::move(body));
+    return Failure("HTTP status " + std::to_string(status), status, std::move(body.text));
   HttpResponse response;
   response.ok = true;
   response.status = status;
-  response.body = std::move(body);
+  response.body = std::move(body.text);
   return response;
 }
 
@@ -159,7 +179,7 @@ HttpResponse Dispatch(const HttpRequest& request, const std::atomic<bool>& cance
       CURLUE_OK)
     return Failure("not a valid address: " + request.url);
   const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME).value_or("");
-  if (scheme == "file") return ReadFileUrl(url.get());
+  if (scheme == "file") return ReadFileUrl(url.get(), request.maxBodyBytes);
   if (scheme == "http" || scheme == "https") return SendOverNetwork(request, cancelled);
   return Failure("unsupported address (only http, https and file): " + request.url);
 }

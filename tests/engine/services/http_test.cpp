@@ -71,6 +71,20 @@ TEST_F(HttpTest, StopsWhenCancelled) {
   EXPECT_EQ(response.error, "cancelled");
 }
 
+TEST_F(HttpTest, ABodyOverTheBoundIsRefusedAndOneWithinItKept) {
+  HttpRequest request;
+  request.url = server.url("/hello");
+  request.maxBodyBytes = 9;  // "hello farm" is 10 bytes
+  const HttpResponse refused = Http::Send(request);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_THAT(refused.error, HasSubstr("larger than 9 bytes"));
+  EXPECT_EQ(refused.body, "");
+  request.maxBodyBytes = 10;
+  const HttpResponse kept = Http::Send(request);
+  EXPECT_TRUE(kept.ok) << kept.error;
+  EXPECT_EQ(kept.body, "hello farm");
+}
+
 TEST(HttpFailures, AreAnswersWithAMessage) {
   struct Case {
     std::string url;
@@ -123,4 +137,15 @@ TEST(HttpFile, AMissingFileIsAFailureNamingThePath) {
     EXPECT_EQ(response.status, 0);
     EXPECT_THAT(response.error, HasSubstr(url.substr(7)));
   }
+}
+
+TEST(HttpFile, AFileOverTheBodyBoundIsRefusedUnread) {
+  TempFolder folder;
+  WriteText(folder / "big.json", std::string(64, 'x'));
+  HttpRequest request;
+  request.url = "file://" + (folder / "big.json").string();
+  request.maxBodyBytes = 63;
+  const HttpResponse response = Http::Send(request);
+  EXPECT_FALSE(response.ok);
+  EXPECT_THAT(response.error, HasSubstr("larger than 63 bytes"));
 }
