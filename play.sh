@@ -18,4 +18,9 @@ if [[ -x build/farmday-server ]]; then
   set -- --backend-url http://127.0.0.1:8787 "$@"
 fi
 
+# The project's own ad configuration and campaign (made by the build), unless one is given.
+if [[ " $* " != *" --ads-config-url "* ]]; then
+  set -- --ads-config-url "file://$PWD/build/content/ads/ads-config.json" "$@"
+fi
+
 build/farmday "$@"

@@ -19,6 +19,7 @@
 #include "engine/services/Settings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdConfigAddress.h"
 #include "game/core/GameManager.h"
 
 namespace app {
@@ -44,6 +45,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterAudioCommands(*driver_);
   RegisterRecordCommands(*driver_);
   RegisterWorldCommands(*driver_);
+  RegisterAdCommands(*driver_);
   RegisterScreenshotCommand();
   Boot();
 }
@@ -90,6 +92,7 @@ void GameApp::OpenServices() {
   runtime_->service<engine::RenderSystem>();
   std::filesystem::create_directories(options_.settingsDir);
   engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log");
+  runtime_->service<game::AdConfigAddress>().url = options_.adsConfigUrl;
   auto& settings = runtime_->service<engine::Settings>();
   settings.Open(options_.settingsDir);
   for (const std::string& pref : options_.prefs) {

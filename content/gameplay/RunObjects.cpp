@@ -1,5 +1,6 @@
 #include "content/gameplay/RunObjects.h"
 
+#include "content/ads/AdManagerSettings.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -19,7 +20,8 @@ void MakeRunObjects(engine::Runtime& runtime) {
   engine::Scene& lasting = runtime.persistentScene();
   lasting.Create("GameManager").AddComponent<game::GameManager>().GData = record;
   lasting.Create("PlayFabManager").AddComponent<game::PlayFabManager>().Gdata = record;
-  lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>();
+  content::ads::SetUpMonetizationManager(
+      lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>(), runtime);
   game::SoundManager::Instance();
 }
 

@@ -46,10 +46,10 @@ void InterstitialAd::Show() {
   if (!loaded_ || destroyed_) return;
   loaded_ = false;
   std::weak_ptr<InterstitialAd> weak = weak_from_this();
-  Screen().Show({kAdmob, AdKind::Interstitial, AdScreen::kInterstitialCloseDelay, 0.0,
-                 [weak](AdOutcome) {
-                   if (auto self = weak.lock()) Sdk().Raise(self->OnAdClosed, EventArgs{});
-                 }});
+  Screen().Show(
+      {kAdmob, AdKind::Interstitial, AdScreen::kInterstitialCloseDelay, 0.0, [weak](AdOutcome) {
+         if (auto self = weak.lock()) Sdk().Raise(self->OnAdClosed, EventArgs{});
+       }});
 }
 
 void InterstitialAd::Destroy() {
@@ -78,15 +78,13 @@ void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
 void RewardBasedVideoAd::Show() {
   if (!loaded_ || showing_) return;
   std::weak_ptr<char> alive = alive_;
-  const bool shown =
-      Screen().Show({kAdmob, AdKind::Rewarded, 0.0, AdScreen::kVideoLength,
-                     [this, alive](AdOutcome outcome) {
-                       if (alive.expired()) return;
-                       showing_ = false;
-                       if (outcome == AdOutcome::Completed)
-                         sdk_.Raise(OnAdRewarded, Reward{"coins", 1.0});
-                       sdk_.Raise(OnAdClosed, EventArgs{});
-                     }});
+  const bool shown = Screen().Show(
+      {kAdmob, AdKind::Rewarded, 0.0, AdScreen::kVideoLength, [this, alive](AdOutcome outcome) {
+         if (alive.expired()) return;
+         showing_ = false;
+         if (outcome == AdOutcome::Completed) sdk_.Raise(OnAdRewarded, Reward{"coins", 1.0});
+         sdk_.Raise(OnAdClosed, EventArgs{});
+       }});
   if (!shown) return;
   loaded_ = false;
   showing_ = true;

@@ -89,18 +89,18 @@ void RewardedVideoAd::LoadAd() {
 bool RewardedVideoAd::Show() {
   if (!IsValid()) return false;
   std::weak_ptr<RewardedVideoAd> weak = weak_from_this();
-  const bool shown = Screen().Show(
-      {kFb, AdKind::Rewarded, 0.0, AdScreen::kVideoLength, [weak](AdOutcome end) {
-         auto self = weak.lock();
-         if (!self) return;
-         self->loaded_ = false;
-         if (end == AdOutcome::Failed) {
-           self->Call(self->rewardedVideoAdActivityDestroyed);
-           return;
-         }
-         if (end == AdOutcome::Completed) self->Call(self->RewardedVideoAdDidSucceed);
-         self->Call(self->RewardedVideoAdDidClose);
-       }});
+  const bool shown =
+      Screen().Show({kFb, AdKind::Rewarded, 0.0, AdScreen::kVideoLength, [weak](AdOutcome end) {
+                       auto self = weak.lock();
+                       if (!self) return;
+                       self->loaded_ = false;
+                       if (end == AdOutcome::Failed) {
+                         self->Call(self->rewardedVideoAdActivityDestroyed);
+                         return;
+                       }
+                       if (end == AdOutcome::Completed) self->Call(self->RewardedVideoAdDidSucceed);
+                       self->Call(self->RewardedVideoAdDidClose);
+                     }});
   if (shown) Call(RewardedVideoAdWillLogImpression);
   return shown;
 }
