@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/System.h"
 #include "platform/ads/EventThread.h"
 
 namespace engine {
@@ -50,11 +51,15 @@ class Event {
 class InterstitialAd;
 class RewardBasedVideoAd;
 
-// The SDK as a runtime service: its event thread and its one shared rewarded-video object.
-class MobileAds {
+// The SDK as a runtime service: its event thread and its one shared rewarded-video object. Each
+// frame ends once the events raised in it have been delivered, so that what their handlers hand
+// to the main thread runs at the start of the next frame, and a headless run stays repeatable.
+class MobileAds : public engine::System {
  public:
   explicit MobileAds(engine::Runtime& runtime);
-  ~MobileAds();
+  ~MobileAds() override;
+
+  void EndOfFrame() override { events_.WaitUntilIdle(); }
 
   RewardBasedVideoAd& rewardBasedVideo() { return *rewarded_; }
 

@@ -20,7 +20,12 @@ void EventThread::Deliver(std::function<void()> event) {
     if (stopping_) return;
     queue_.push_back(std::move(event));
   }
-  wake_.notify_one();
+  wake_.notify_all();
+}
+
+void EventThread::WaitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return stopping_ || (queue_.empty() && !running_); });
 }
 
 void EventThread::Loop() {
@@ -30,9 +35,12 @@ void EventThread::Loop() {
     if (stopping_) return;
     std::function<void()> event = std::move(queue_.front());
     queue_.pop_front();
+    running_ = true;
     lock.unlock();
     event();
     lock.lock();
+    running_ = false;
+    wake_.notify_all();
   }
 }
 

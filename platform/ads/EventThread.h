@@ -17,6 +17,8 @@ class EventThread {
   EventThread& operator=(const EventThread&) = delete;
 
   void Deliver(std::function<void()> event);
+  // Blocks until every event delivered so far has run.
+  void WaitUntilIdle();
 
  private:
   void Loop();
@@ -24,6 +26,7 @@ class EventThread {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
+  bool running_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "content/ads/AdManagerSettings.h"
@@ -42,6 +43,14 @@ class AdsFixture : public ::testing::Test {
   void RunFor(double seconds) {
     const double end = rt.clock().realTime + seconds - kFrame / 2;
     while (rt.clock().realTime < end) Frame();
+  }
+
+  // One of the adapters the manager made on its object.
+  template <class T>
+  T& Adapter() {
+    T* adapter = rt.FindObjectOfType<T>();
+    if (!adapter) throw std::logic_error(std::string("no adapter ") + T::kTypeName);
+    return *adapter;
   }
 
   platform::ads::AdFillScript& Fill() { return rt.service<platform::ads::AdFillScript>(); }
