@@ -170,9 +170,9 @@ TEST_F(ConfigTest, AFullDocumentSetsEveryFieldAndTheOrdersInPlace) {
             "FirstPriorityBanner":"Admob","SecondPriorityBanner":"Unity",
             "ThirdPriorityBanner":"Fb","Rewarded":"true","CompaignName":"Camp",
             "CompaignURL":"u","CompaignImgURL":"i","ShowCompaign":"true","GPtoMM":"true"})");
-  const AdFields expected{{"Fb", "Admob", "Unity", "Unity", "Fb", "Admob", "Admob", "Unity", "Fb",
-                           "Camp", "u", "i"},
-                          std::vector<bool>(10, true)};
+  const AdFields expected{
+      {"Fb", "Admob", "Unity", "Unity", "Fb", "Admob", "Admob", "Unity", "Fb", "Camp", "u", "i"},
+      std::vector<bool>(10, true)};
   EXPECT_EQ(FieldsOf(Record()), expected);
 }
 
@@ -196,8 +196,7 @@ TEST_F(ConfigTest, AMalformedOrNullDocumentChangesNothingAndLogsOneLine) {
     server.SetDocument(document);
     run.service<game::AdConfigAddress>().url = server.url("/config");
     const size_t lines = log.lines().size();
-    auto& manager =
-        run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
+    auto& manager = run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
     content::ads::SetUpMonetizationManager(manager, run);
     run.RunFrame(kFrame);
     EXPECT_EQ(FieldsOf(record), before);
@@ -227,8 +226,7 @@ TEST_F(ConfigTest, AFailedDownloadTurnsEverythingOffWithoutHoldingTheFirstFrame)
     auto& record = *run.service<game::GameDataAsset>().record();
     FillEveryAdField(record);
     run.service<game::AdConfigAddress>().url = url;
-    auto& manager =
-        run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
+    auto& manager = run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
     content::ads::SetUpMonetizationManager(manager, run);
     const auto start = std::chrono::steady_clock::now();
     run.RunFrame(kFrame);
@@ -260,7 +258,8 @@ TEST_F(ConfigTest, ASecondManagerDiscardsItselfAndDownloadsNothing) {
 }
 
 TEST(AdConfigReader, RefusesADocumentOverTheSizeBound) {
-  const std::string big = "{\"CompaignName\":\"" + std::string(game::kAdConfigMaxBytes, 'x') + "\"}";
+  const std::string big =
+      "{\"CompaignName\":\"" + std::string(game::kAdConfigMaxBytes, 'x') + "\"}";
   EXPECT_THROW(game::ReadServerDataAds(big), game::AdConfigError);
 }
 

@@ -190,9 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MenuToLevelTurns,
     ::testing::Values(
         // A placement with its switch off between the two leaves the turn with the interstitial.
-        TurnCase{"TheCampaignTakesItsTurnWhateverTheSwitch", true, {false, false, true, true},
+        TurnCase{"TheCampaignTakesItsTurnWhateverTheSwitch",
+                 true,
+                 {false, false, true, true},
                  {"panel", "-", "ad", "panel"}},
-        TurnCase{"CampaignOffGivesTheInterstitialEveryTime", false, {true, true, true},
+        TurnCase{"CampaignOffGivesTheInterstitialEveryTime",
+                 false,
+                 {true, true, true},
                  {"ad", "ad", "ad"}},
         TurnCase{"CampaignOffAndSwitchOffGiveNothing", false, {false, false}, {"-", "-"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -224,14 +228,15 @@ TEST_P(BannerTest, TheFirstBannerNetworkShowsItAtTheChosenEdgeTwoSecondsAfterLoa
   const BannerCase c = GetParam();
   FillNothing();
   SetFill(c.network, AdKind::Banner, true, 0.2);
-  server.SetDocument(Json{{"FirstPriorityBanner", c.network}, {"SecondPriorityBanner", "Fb"}}.dump());
+  server.SetDocument(
+      Json{{"FirstPriorityBanner", c.network}, {"SecondPriorityBanner", "Fb"}}.dump());
   rt.service<game::AdConfigAddress>().url = server.url("/config");
   engine::GameObject& object = rt.persistentScene().Create("MonetizationManager");
   auto& ads = object.AddComponent<MonetizationManager>();
   content::ads::SetUpMonetizationManager(ads, rt);
   const bool top = std::string(c.position) == "TOP";
-  ads.BannerAdPosition = top ? MonetizationManager::BannerAdPos::TOP
-                             : MonetizationManager::BannerAdPos::BOTTOM;
+  ads.BannerAdPosition =
+      top ? MonetizationManager::BannerAdPos::TOP : MonetizationManager::BannerAdPos::BOTTOM;
   Frame();
   RunFor(1.0);  // "Unity" caches by itself
   ads.LoadBanner();
@@ -248,9 +253,9 @@ TEST_P(BannerTest, TheFirstBannerNetworkShowsItAtTheChosenEdgeTwoSecondsAfterLoa
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, BannerTest,
-                         ::testing::Values(BannerCase{"Admob", "TOP"}, BannerCase{"Admob", "BOTTOM"},
-                                           BannerCase{"Fb", "TOP"}, BannerCase{"Fb", "BOTTOM"},
-                                           BannerCase{"Unity", "TOP"},
+                         ::testing::Values(BannerCase{"Admob", "TOP"},
+                                           BannerCase{"Admob", "BOTTOM"}, BannerCase{"Fb", "TOP"},
+                                           BannerCase{"Fb", "BOTTOM"}, BannerCase{"Unity", "TOP"},
                                            BannerCase{"Unity", "BOTTOM"}),
                          [](const auto& info) {
                            return std::string(info.param.network) + info.param.position;
