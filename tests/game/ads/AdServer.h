@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -12,7 +13,7 @@
 
 // A loopback server for the ad tests, on a port of the system's choosing:
 //   GET /config   the document given to SetDocument (200)
-//   GET /picture  the bytes given to SetPicture (200)
+//   GET /picture  the bytes given to SetPicture (200), after the delay given to SetPictureDelay
 //   GET /missing  404
 //   GET /late     answers "{}" after 60 seconds (sooner when the server goes away)
 //   GET /silent   never answers until the server goes away
@@ -27,6 +28,7 @@ class AdServer {
       res.set_content(document_, "application/json");
     });
     server_.Get("/picture", [this](const httplib::Request&, httplib::Response& res) {
+      WaitUntilClosing(pictureDelay_.load());
       std::lock_guard lock(mutex_);
       res.set_content(picture_, "image/png");
     });
@@ -80,6 +82,8 @@ class AdServer {
     picture_ = std::move(bytes);
   }
 
+  void SetPictureDelay(std::chrono::milliseconds delay) { pictureDelay_ = delay; }
+
   // An address on loopback where nothing listens, so the connection is refused.
   static std::string RefusedUrl() {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -112,5 +116,6 @@ class AdServer {
   std::condition_variable changed_;
   std::string document_ = "{}";
   std::string picture_;
+  std::atomic<std::chrono::milliseconds> pictureDelay_{std::chrono::milliseconds(0)};
   bool closing_ = false;
 };

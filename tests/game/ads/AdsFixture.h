@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdConfigAddress.h"
 #include "game/ads/AdmobMonetization.h"
 #include "game/ads/FBMonetization.h"
@@ -25,7 +26,10 @@ class AdsFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  AdsFixture() { rt.SetActiveScene(std::make_unique<engine::Scene>("Fixture")); }
+  AdsFixture() {
+    rt.service<engine::UiSystem>();
+    rt.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
+  }
 
   game::GameData& Record() { return *rt.service<game::GameDataAsset>().record(); }
 
