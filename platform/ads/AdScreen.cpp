@@ -43,7 +43,11 @@ bool AdScreen::Show(FullScreenAd ad) {
 bool AdScreen::Finish(AdOutcome outcome) {
   if (!showing_) return false;
   std::unique_ptr<OnScreen> ended = std::move(showing_);
-  if (engine::GameObject* root = ended->root.get()) engine::Destroy(*root);
+  // Hidden at once, so that the game below takes taps again in this very frame.
+  if (engine::GameObject* root = ended->root.get()) {
+    root->SetActive(false);
+    engine::Destroy(*root);
+  }
   // A time scale the game set while the ad was up (a panel that paused itself) stays.
   if (engine::Time::timeScale() == 0.0f) engine::Time::setTimeScale(ended->pausedFrom);
   if (ended->ad.onEnd) ended->ad.onEnd(outcome);
