@@ -4,10 +4,9 @@
 
 #include "content/Testbed.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/gameplay/Levels.h"
 #include "content/gameplay/RunObjects.h"
 #include "engine/core/Runtime.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelSetting.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelSetting.h"
 
 // Until the menus land, the first scene is a small stand-in: a ground, a few shapes and a Play
 // button that opens the highest unlocked level.
@@ -89,7 +90,8 @@ void BuildPlaceholder(engine::Scene& scene) {
   button.onClick.AddListener([] {
     auto* manager = game::GameManager::Instance.get();
     if (!manager || !manager->GData) return;
-    manager->levelSelected = std::min(manager->GData->LevelCompleted, game::kLevelCount - 1);
+    manager->levelSelected =
+        std::min(manager->GData->LevelCompleted, content::gameplay::LevelCount() - 1);
     manager->ChangeScene("GamePlay");
   });
 }

@@ -103,6 +103,13 @@ void BuildDirection(engine::Scene& scene, Cast& cast) {
   director.Mama = &cast.mama->gameObject();
   director.MamaAnim = cast.mama;
   director.MainHintBtn = hud.mainHintBtn;
+
+  ErrandSite site;
+  site.scene = &scene;
+  site.player = cast.player.get();
+  site.playerCamera = cast.playerCamera.get();
+  site.playerPanel = hud.panel;
+  BuildErrands(site, director.GameLevel);
 }
 
 // A background load builds one step per frame, so the loading bar moves.

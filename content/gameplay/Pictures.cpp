@@ -71,6 +71,8 @@ std::shared_ptr<const engine::Sprite> Paint(const std::string& name, std::vector
   });
 }
 
+}  // namespace
+
 std::shared_ptr<const engine::Sprite> FeedTheChickens() {
   std::vector<Shape> s;
   for (int i = 0; i < 5; ++i) {  // five buckets, the first ones filled
@@ -122,12 +124,6 @@ std::shared_ptr<const engine::Sprite> WhistleTheCowHome() {
   s.push_back(Rect({124.0f, 96.0f}, {130.0f, 112.0f}, kDark));
   s.push_back(Rect({162.0f, 96.0f}, {168.0f, 112.0f}, kDark));
   return Paint("HintWhistleTheCowHome", std::move(s));
-}
-
-}  // namespace
-
-std::vector<std::shared_ptr<const engine::Sprite>> HintPictures() {
-  return {FeedTheChickens(), MendThePipe(), CutTheCrops(), WhistleTheCowHome()};
 }
 
 std::shared_ptr<const engine::Sprite> CrossHairPicture() {

@@ -7,9 +7,11 @@
 // Pictures drawn by code for the level's interface.
 namespace content::gameplay {
 
-// The four hint pictures, by hint number: feeding the chickens (level 3), mending the pipe
-// (level 5), cutting the crops (level 8) and whistling the cow home (level 10).
-std::vector<std::shared_ptr<const engine::Sprite>> HintPictures();
+// The hint pictures of the levels that have one.
+std::shared_ptr<const engine::Sprite> FeedTheChickens();
+std::shared_ptr<const engine::Sprite> MendThePipe();
+std::shared_ptr<const engine::Sprite> CutTheCrops();
+std::shared_ptr<const engine::Sprite> WhistleTheCowHome();
 
 // A thin ring with a dot: the crosshair in the middle of the view.
 std::shared_ptr<const engine::Sprite> CrossHairPicture();

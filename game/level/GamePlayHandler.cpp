@@ -1,6 +1,5 @@
 #include "game/level/GamePlayHandler.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PublishedInstance.h"
 #include "game/level/LevelContext.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "game/level/ObjectiveHandler.h"
 #include "game/level/PanelMotion.h"
 #include "game/level/UIManager.h"
@@ -36,8 +35,8 @@ void GamePlayHandler::Start() {
 
 engine::Routine GamePlayHandler::StartCutCam() {
   ActiveCutCams();
-  if (std::optional<float> length = levels::OpeningShotSeconds(CurrentLevelNumber()))
-    StartCutCamLength = *length;
+  if (const LevelSetting* level = CurrentLevelSetting())
+    StartCutCamLength = level->OpeningShotSeconds;
   co_await engine::WaitForSeconds(StartCutCamLength);
   // Not cancelled by an early OK: the level start then runs a second time.
   LevelStart();
@@ -46,6 +45,8 @@ engine::Routine GamePlayHandler::StartCutCam() {
 void GamePlayHandler::ItemToSteal() {
   const LevelSetting* level = CurrentLevelSetting();
   if (!level) return;
+  // The errand's own things come first: the items may stand among them.
+  panel::SetActive(level->Chores.get(), true);
   for (const engine::Ref<engine::GameObject>& item : level->PickAble)
     if (item) item->SetActive(true);
 }
@@ -87,8 +88,8 @@ void GamePlayHandler::LevelStart() {
   panel::SetActive(Mama.get(), false);
   ActivatePlayerAndPosition();
   panel::SetActive(PlayerCanvas.get(), true);
-  if (levels::HasHint(CurrentLevelNumber()) && MainHintBtn)
-    MainHintBtn->gameObject().SetActive(true);
+  const LevelSetting* level = CurrentLevelSetting();
+  if (level && level->HintNumber && MainHintBtn) MainHintBtn->gameObject().SetActive(true);
   panel::SetActive(Timer.get(), true);
   engine::Time::setTimeScale(1.0f);
   PlayBackgroundMusic(&AudioClipsSource::GamePlayClip);

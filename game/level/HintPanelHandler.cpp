@@ -6,7 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "game/ads/MonetizationManager.h"
 #include "game/level/LevelContext.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "game/level/PanelMotion.h"
 #include "game/level/UIManager.h"
 
@@ -61,7 +61,8 @@ void HintPanelHandler::WatchRewardedVideo() {
 void HintPanelHandler::OnHIntSuccessfulyGot() {
   panel::SetActive(CoinsBtn.get(), false);
   panel::SetActive(WatchideoBtn.get(), false);
-  if (std::optional<int32_t> hint = levels::HintNumber(CurrentLevelNumber())) HintIndex = *hint;
+  if (const LevelSetting* level = CurrentLevelSetting())
+    if (level->HintNumber) HintIndex = *level->HintNumber;
   if (!HintImages) return;
   // A hint number without a picture (a level without a hint, a short list) shows the image as
   // it is rather than reading past the list.

@@ -24,6 +24,12 @@ const LevelSetting* CurrentLevelSetting() {
   return &director->GameLevel[static_cast<size_t>(level)];
 }
 
+bool IsLastLevel(int32_t level) {
+  GamePlayHandler* director = GamePlayHandler::instance.get();
+  if (!director) return true;
+  return level + 1 >= static_cast<int32_t>(director->GameLevel.size());
+}
+
 void PlayEffect(engine::AudioClipPtr AudioClipsSource::*clip) {
   AudioClipsSource* catalogue = AudioClipsSource::Instance.get();
   if (!catalogue) return;

@@ -20,6 +20,10 @@ int32_t CurrentLevelNumber();
 // level list has no entry for that number.
 const LevelSetting* CurrentLevelSetting();
 
+// The level has no entry after it in the director's level list (the game's last level). Without a
+// director every level counts as the last, so the next-level button leads back to the menu.
+bool IsLastLevel(int32_t level);
+
 // Plays a clip of the scene's clip catalogue on the effects channel, or as the level music. Without
 // a catalogue or a sound manager nothing plays.
 void PlayEffect(engine::AudioClipPtr AudioClipsSource::*clip);

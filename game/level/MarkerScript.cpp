@@ -5,19 +5,17 @@
 #include "game/level/UIManager.h"
 
 namespace game {
-namespace {
-constexpr int32_t kReachTheMarkerLevel = 0;
-constexpr int32_t kWakeTheChildrenLevel = 2;
-}  // namespace
 
+// The level's entry says what the marker is for.
 void MarkerScript::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  const int32_t level = CurrentLevelNumber();
-  if (level == kReachTheMarkerLevel) {
+  const LevelSetting* level = CurrentLevelSetting();
+  const MarkerRole role = level ? level->Marker : MarkerRole::ShowsTheWay;
+  if (role == MarkerRole::WinsTheLevel) {
     // The wait runs on after the marker has hidden itself.
     StartCoroutine(Wait());
     gameObject().SetActive(false);
-  } else if (level == kWakeTheChildrenLevel) {
+  } else if (role == MarkerRole::WakesTheChildren) {
     if (WakeUpKidsBtn) WakeUpKidsBtn->gameObject().SetActive(true);
   }
 }

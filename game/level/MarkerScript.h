@@ -8,8 +8,9 @@
 
 namespace game {
 
-// The guide marker's trigger zone. On level 0 reaching it wins the level; on level 2 it shows the
-// button that wakes the children, whose press wins the level. Elsewhere it only shows the way.
+// The guide marker's trigger zone. What reaching it does is the level entry's marker role: win
+// the level, or show the button that wakes the children, whose press wins the level. Elsewhere it
+// only shows the way.
 class MarkerScript : public engine::Component {
   ENGINE_COMPONENT(MarkerScript)
 

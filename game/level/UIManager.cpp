@@ -8,7 +8,7 @@
 #include "game/core/LevelProgress.h"
 #include "game/core/PublishedInstance.h"
 #include "game/level/LevelContext.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "game/level/PanelMotion.h"
 #include "game/level/RateusPanelHandler.h"
 
@@ -99,7 +99,8 @@ void UIManager::OpenWinPanel() {
   if (!data.FirstTime)
     if (MonetizationManager* ads = AdManager())
       ads->ShowInterstitialMediation(data.LevelCompleteInstertial);
-  if (levels::AsksForRating(level)) OpenRateUsPanel();
+  if (const LevelSetting* entry = CurrentLevelSetting(); entry && entry->AsksForRating)
+    OpenRateUsPanel();
   data.FirstTime = false;
   SendGameData();
 }

@@ -38,7 +38,7 @@ void UIManager::nextlvl() {
   PrepareToLeave();
   GameManager* manager = GameManager::Instance.get();
   if (!manager) return;
-  if (manager->levelSelected == kLastLevel) {
+  if (IsLastLevel(manager->levelSelected)) {
     ChangeSceneTo(scenes::kMainMenu);
   } else {
     ++manager->levelSelected;

@@ -10,7 +10,6 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GamePlayHandler.h"
-#include "game/level/LevelTables.h"
 #include "game/level/ObjectiveHandler.h"
 
 namespace {
@@ -53,7 +52,7 @@ TEST(GamePlayLevels, EachDescriptionIsTypedOutBeforeItsOpeningShotEnds) {
     const std::string& text = typewriter->ObjectiveDescriptions[n];
     EXPECT_FALSE(text.empty());
     const double typing = panelOpening + perLetter * static_cast<double>(text.size() + 1);
-    EXPECT_LT(typing, game::levels::kOpeningShotSeconds[n]) << text;
+    EXPECT_LT(typing, LevelPlans()[n].openingShotSeconds) << text;
   }
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GamePlayRun.h"
+#include "content/gameplay/Levels.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "game/level/LevelTables.h"
 
 namespace {
 
@@ -25,13 +25,15 @@ TEST_P(OpeningShot, TheLevelsCameraRendersAndMovesUntilThePlayersCameraTakesOver
   EXPECT_EQ(engine::Camera::current(), cam.GetComponent<engine::Camera>());
   auto* shot = cam.GetComponent<engine::Animation>();
   ASSERT_NE(shot, nullptr);
-  EXPECT_FLOAT_EQ(shot->length(), game::levels::kOpeningShotSeconds[static_cast<size_t>(level)]);
+  EXPECT_FLOAT_EQ(shot->length(),
+                  content::gameplay::LevelPlans()[static_cast<size_t>(level)].openingShotSeconds);
 
   const glm::vec3 start = cam.transform().position();
   run.Seconds(1.0);
   EXPECT_GT(glm::distance(cam.transform().position(), start), 0.2f);
 
-  const double shotSeconds = game::levels::kOpeningShotSeconds[static_cast<size_t>(level)];
+  const double shotSeconds =
+      content::gameplay::LevelPlans()[static_cast<size_t>(level)].openingShotSeconds;
   ASSERT_TRUE(run.Until([&] { return run.Visible("Player"); }, shotSeconds + 0.5));
   EXPECT_FALSE(cam.activeInHierarchy());
   engine::Camera* playerCamera = run.Find("Player/PlayerCamera").GetComponent<engine::Camera>();

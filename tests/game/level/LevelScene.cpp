@@ -1,5 +1,7 @@
 #include "LevelScene.h"
 
+#include "LevelFacts.h"
+
 #include "content/level/Widgets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -117,7 +119,7 @@ void LevelScene::BuildWorld(engine::Scene& scene) {
   director->Mama = mama;
   director->MamaAnim = &mamaAnim;
 
-  for (int level = 0; level < game::kLevelCount; ++level) {
+  for (int level = 0; level < level_facts::kLevels; ++level) {
     auto& cam = Recorded(scene.Create("CutCam" + std::to_string(level)));
     cam.SetActive(false);
     cutCams.push_back(&cam);
@@ -127,6 +129,7 @@ void LevelScene::BuildWorld(engine::Scene& scene) {
     entry.LevelTime = options_.levelTime;
     entry.Objective = "Mission " + std::to_string(level);
     entry.PlayerPos = spawn;
+    level_facts::Fill(entry, level);
     if (options_.markerPoint) entry.MarkerPos = markerPoint;
     if (level == options_.level)
       for (int i = 1; i <= options_.items; ++i) {
@@ -212,7 +215,7 @@ void LevelScene::BuildInterface(engine::Scene& scene) {
   objective->_text = objectivePanel.child(0).GetComponent<engine::Text>();
   objective->OkButton = &objectivePanel.child(1);
   objective->letterPause = options_.letterPause;
-  for (int level = 0; level < game::kLevelCount; ++level)
+  for (int level = 0; level < level_facts::kLevels; ++level)
     objective->ObjectiveDescriptions.push_back(
         options_.descriptions.empty()
             ? "Objective " + std::to_string(level)

@@ -1,8 +1,9 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include "LevelFacts.h"
 #include "LevelScene.h"
 #include "engine/core/Time.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ class OpeningShotTest : public LevelScene, public ::testing::WithParamInterface<
 TEST_P(OpeningShotTest, LastsTheLevelsLengthAndShowsTheHintButtonOnHintLevels) {
   const int level = GetParam();
   Build(AtLevel(level));
-  const double expected = level < game::kLevelCount
-                              ? static_cast<double>(game::levels::kOpeningShotSeconds[level])
+  const double expected = level < level_facts::kLevels
+                              ? static_cast<double>(level_facts::kFacts[level].openingShot)
                               : 2.0;  // the scene's StartCutCamLength
   rt.RunFrame();
   const double start = gameNow();  // the wait began in the first frame

@@ -1,7 +1,7 @@
 #include "LevelScene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Settings.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "game/online/SaveForm.h"
 
 namespace {

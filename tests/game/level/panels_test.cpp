@@ -2,7 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Settings.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 #include "game/online/SaveForm.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "LevelScene.h"
 #include "engine/core/Time.h"
-#include "game/level/LevelTables.h"
+#include "game/level/LevelRules.h"
 
 namespace {
 
