@@ -4,31 +4,17 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/JsonReader.h"
+
 namespace game {
 namespace {
 
 using Json = nlohmann::json;
 
-// The one place the configuration's text becomes JSON: bounded in size and depth, never throwing
-// anything but AdConfigError.
 Json ParseBounded(const std::string& text) {
-  if (text.size() > kAdConfigMaxBytes)
-    throw AdConfigError("the ad configuration is larger than " + std::to_string(kAdConfigMaxBytes) +
-                        " bytes");
-  bool tooDeep = false;
-  auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    if (depth > kAdConfigMaxDepth) tooDeep = true;
-    return !tooDeep;
-  };
-  try {
-    Json document = Json::parse(text, limitDepth);
-    if (tooDeep)
-      throw AdConfigError("the ad configuration nests deeper than " +
-                          std::to_string(kAdConfigMaxDepth) + " levels");
-    return document;
-  } catch (const Json::exception& e) {
-    throw AdConfigError(std::string("the ad configuration is not valid JSON: ") + e.what());
-  }
+  engine::JsonReadResult read = engine::ReadJson(text, {kAdConfigMaxBytes, kAdConfigMaxDepth});
+  if (!read.value) throw AdConfigError("the ad configuration cannot be read: " + read.error);
+  return std::move(*read.value);
 }
 
 bool SameLettersIgnoringCase(const std::string& a, const char* b) {

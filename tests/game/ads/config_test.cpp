@@ -179,12 +179,12 @@ TEST_F(ConfigTest, AFullDocumentSetsEveryFieldAndTheOrdersInPlace) {
 // Text that is not a configuration: nothing changes, and one line says why.
 TEST_F(ConfigTest, AMalformedOrNullDocumentChangesNothingAndLogsOneLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"({"Rewarded": "true", )", "not valid JSON"},
+      {R"({"Rewarded": "true", )", "syntax error"},
       {"null", "is null"},
       {R"(["Rewarded", "true"])", "not a JSON object"},
       {R"({"Rewarded": ["true"]})", "\"Rewarded\" is not a text"},
       {R"({"CompaignName": {"text": "x"}})", "\"CompaignName\" is not a text"},
-      {std::string(100, '[') + std::string(100, ']'), "nests deeper"},
+      {std::string(100, '[') + std::string(100, ']'), "deeper than the limit of 16"},
   };
   for (const auto& [document, reason] : cases) {
     SCOPED_TRACE(document);
