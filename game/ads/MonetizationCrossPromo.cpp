@@ -94,7 +94,8 @@ engine::Routine MonetizationManager::DownloadImage() {
         download->response = std::move(response);
         download->ended = true;
       });
-  co_await engine::WaitUntil([download] { return download->ended; });
+  // The frame keeps `download` alive while it waits, so the condition holds a plain pointer.
+  co_await engine::WaitUntil([state = download.get()] { return state->ended; });
 
   if (!download->response.ok) co_return;
   std::optional<engine::ImageData> picture =
