@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/services/Http.h"
 #include "engine/services/Log.h"
 #include "game/ads/AdConfigReader.h"
@@ -11,6 +13,13 @@ namespace {
 // A switch is on only for the exact text "true".
 bool Switch(const std::optional<std::string>& value) {
   return value && *value == "true";
+}
+
+using Order = std::array<std::optional<std::string>, 3>;
+
+// The three entries of an order, stored as they are, in order.
+void StoreOrder(const std::array<std::optional<std::string>*, 3>& fields, Order values) {
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = std::move(values[i]);
 }
 
 }  // namespace
@@ -71,28 +80,26 @@ void MonetizationManager::GdataInititalizationFromServer() {
 void MonetizationManager::SetPriorityInterstitial(std::optional<std::string> first,
                                                   std::optional<std::string> second,
                                                   std::optional<std::string> third) {
-  GameData& data = record();
-  data.FirstPriorityInterstitial = std::move(first);
-  data.SecondPriorityInterstitial = std::move(second);
-  data.ThirdPriorityInterstitial = std::move(third);
+  GameData& d = record();
+  StoreOrder(
+      {&d.FirstPriorityInterstitial, &d.SecondPriorityInterstitial, &d.ThirdPriorityInterstitial},
+      {std::move(first), std::move(second), std::move(third)});
 }
 
 void MonetizationManager::SetPriorityRewarded(std::optional<std::string> first,
                                               std::optional<std::string> second,
                                               std::optional<std::string> third) {
-  GameData& data = record();
-  data.FirstPriorityRewarded = std::move(first);
-  data.SecondPriorityRewarded = std::move(second);
-  data.ThirdPriorityRewarded = std::move(third);
+  GameData& d = record();
+  StoreOrder({&d.FirstPriorityRewarded, &d.SecondPriorityRewarded, &d.ThirdPriorityRewarded},
+             {std::move(first), std::move(second), std::move(third)});
 }
 
 void MonetizationManager::SetPriorityBanner(std::optional<std::string> first,
                                             std::optional<std::string> second,
                                             std::optional<std::string> third) {
-  GameData& data = record();
-  data.FirstPriorityBanner = std::move(first);
-  data.SecondPriorityBanner = std::move(second);
-  data.ThirdPriorityBanner = std::move(third);
+  GameData& d = record();
+  StoreOrder({&d.FirstPriorityBanner, &d.SecondPriorityBanner, &d.ThirdPriorityBanner},
+             {std::move(first), std::move(second), std::move(third)});
 }
 
 }  // namespace game

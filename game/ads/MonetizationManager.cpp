@@ -6,6 +6,7 @@
 #include "game/ads/AdmobMonetization.h"
 #include "game/ads/FBMonetization.h"
 #include "game/ads/UnityMonetization.h"
+#include "game/ads/Waterfall.h"
 #include "game/level/UIManager.h"
 
 // Creation, start, the waterfalls and the banner.
@@ -136,105 +137,46 @@ void MonetizationManager::RewardedVideoComplete() {
 }
 
 void MonetizationManager::PriorityInterstitial() {
-  const int32_t taken = countInterstitialPriority++;
-  const GameData& data = record();
-  switch (taken) {
-    case 0:
-      Interstitialpriorirty = data.FirstPriorityInterstitial;
-      break;
-    case 1:
-      Interstitialpriorirty = data.SecondPriorityInterstitial;
-      break;
-    case 2:
-      Interstitialpriorirty = data.ThirdPriorityInterstitial;
-      break;
-    default:
-      countInterstitialPriority = 0;
-      return;
-  }
-  SwitchInterstitial();
+  const GameData& d = record();
+  if (waterfall::TakeNext(countInterstitialPriority, Interstitialpriorirty,
+                          d.FirstPriorityInterstitial, d.SecondPriorityInterstitial,
+                          d.ThirdPriorityInterstitial))
+    SwitchInterstitial();
 }
 
-// A network with nothing ready passes the request on; a none or unknown entry ends it, leaving
-// the counter behind that entry.
 void MonetizationManager::SwitchInterstitial() {
-  if (!Interstitialpriorirty) return;
-  const std::string& network = *Interstitialpriorirty;
-  if (network == "Fb") {
-    auto* fb = GetComponent<FBMonetization>();
-    if (fb && fb->FbInterstitialLoaded) {
-      countInterstitialPriority = 0;
-      fb->ShowInterstitialFB();
-    } else {
-      PriorityInterstitial();
-    }
-  } else if (network == "Admob") {
-    auto* admob = GetComponent<AdmobMonetization>();
-    if (admob && admob->AdmobInterstitialLoaded()) {
-      countInterstitialPriority = 0;
-      admob->ShowInterstitialAdmob();
-    } else {
-      PriorityInterstitial();
-    }
-  } else if (network == "Unity") {
-    auto* unity = GetComponent<UnityMonetization>();
-    if (unity && unity->UnityInterstitialLoaded()) {
-      countInterstitialPriority = 0;
-      unity->ShowInterstitialUnity();
-    } else {
-      PriorityInterstitial();
-    }
-  }
+  auto* fb = GetComponent<FBMonetization>();
+  auto* admob = GetComponent<AdmobMonetization>();
+  auto* unity = GetComponent<UnityMonetization>();
+  const waterfall::Step step = waterfall::Try(
+      Interstitialpriorirty, countInterstitialPriority,
+      {{"Fb", [fb] { return fb && fb->FbInterstitialLoaded; }, [fb] { fb->ShowInterstitialFB(); }},
+       {"Admob", [admob] { return admob && admob->AdmobInterstitialLoaded(); },
+        [admob] { admob->ShowInterstitialAdmob(); }},
+       {"Unity", [unity] { return unity && unity->UnityInterstitialLoaded(); },
+        [unity] { unity->ShowInterstitialUnity(); }}});
+  if (step == waterfall::Step::NextEntry) PriorityInterstitial();
 }
 
 void MonetizationManager::PriorityRewarded() {
-  const int32_t taken = countRewardedPriority++;
-  const GameData& data = record();
-  switch (taken) {
-    case 0:
-      Rewardedpriorirty = data.FirstPriorityRewarded;
-      break;
-    case 1:
-      Rewardedpriorirty = data.SecondPriorityRewarded;
-      break;
-    case 2:
-      Rewardedpriorirty = data.ThirdPriorityRewarded;
-      break;
-    default:
-      countRewardedPriority = 0;
-      return;
-  }
-  SwitchRewarded();
+  const GameData& d = record();
+  if (waterfall::TakeNext(countRewardedPriority, Rewardedpriorirty, d.FirstPriorityRewarded,
+                          d.SecondPriorityRewarded, d.ThirdPriorityRewarded))
+    SwitchRewarded();
 }
 
 void MonetizationManager::SwitchRewarded() {
-  if (!Rewardedpriorirty) return;
-  const std::string& network = *Rewardedpriorirty;
-  if (network == "Fb") {
-    auto* fb = GetComponent<FBMonetization>();
-    if (fb && fb->FbRewardedLoaded) {
-      countRewardedPriority = 0;
-      fb->ShowRewardedVideoFB();
-    } else {
-      PriorityRewarded();
-    }
-  } else if (network == "Admob") {
-    auto* admob = GetComponent<AdmobMonetization>();
-    if (admob && admob->AdmobRewardedLoaded()) {
-      countRewardedPriority = 0;
-      admob->ShowRewardedVideoAdmob();
-    } else {
-      PriorityRewarded();
-    }
-  } else if (network == "Unity") {
-    auto* unity = GetComponent<UnityMonetization>();
-    if (unity && unity->UnityRewardedLoaded()) {
-      countRewardedPriority = 0;
-      unity->ShowRewardedVideoUnity();
-    } else {
-      PriorityRewarded();
-    }
-  }
+  auto* fb = GetComponent<FBMonetization>();
+  auto* admob = GetComponent<AdmobMonetization>();
+  auto* unity = GetComponent<UnityMonetization>();
+  const waterfall::Step step = waterfall::Try(
+      Rewardedpriorirty, countRewardedPriority,
+      {{"Fb", [fb] { return fb && fb->FbRewardedLoaded; }, [fb] { fb->ShowRewardedVideoFB(); }},
+       {"Admob", [admob] { return admob && admob->AdmobRewardedLoaded(); },
+        [admob] { admob->ShowRewardedVideoAdmob(); }},
+       {"Unity", [unity] { return unity && unity->UnityRewardedLoaded(); },
+        [unity] { unity->ShowRewardedVideoUnity(); }}});
+  if (step == waterfall::Step::NextEntry) PriorityRewarded();
 }
 
 }  // namespace game

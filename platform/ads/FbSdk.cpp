@@ -43,14 +43,8 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string placementId) 
 }
 
 void InterstitialAd::LoadAd() {
-  StartLoad(AdKind::Interstitial, [this](bool filled) {
-    auto keep = shared_from_this();
-    loaded_ = filled;
-    if (filled)
-      Call(InterstitialAdDidLoad);
-    else
-      Call(InterstitialAdDidFailWithError, std::string("No fill"));
-  });
+  LoadFullScreen(*this, AdKind::Interstitial, &InterstitialAd::InterstitialAdDidLoad,
+                 &InterstitialAd::InterstitialAdDidFailWithError);
 }
 
 bool InterstitialAd::Show() {
@@ -76,14 +70,8 @@ std::shared_ptr<RewardedVideoAd> RewardedVideoAd::Create(std::string placementId
 }
 
 void RewardedVideoAd::LoadAd() {
-  StartLoad(AdKind::Rewarded, [this](bool filled) {
-    auto keep = shared_from_this();
-    loaded_ = filled;
-    if (filled)
-      Call(RewardedVideoAdDidLoad);
-    else
-      Call(RewardedVideoAdDidFailWithError, std::string("No fill"));
-  });
+  LoadFullScreen(*this, AdKind::Rewarded, &RewardedVideoAd::RewardedVideoAdDidLoad,
+                 &RewardedVideoAd::RewardedVideoAdDidFailWithError);
 }
 
 bool RewardedVideoAd::Show() {

@@ -48,12 +48,26 @@ class AdObject {
   }
   // Starts a load of `kind`; `done(filled)` runs after the latency unless the ad is gone.
   void StartLoad(AdKind kind, std::function<void(bool)> done);
+  // A full-screen ad's load: its readiness, then its did-load or did-fail callback.
+  template <class Ad>
+  void LoadFullScreen(Ad& ad, AdKind kind, std::function<void()> Ad::*didLoad,
+                      std::function<void(const std::string&)> Ad::*didFail) {
+    StartLoad(kind, [&ad, didLoad, didFail](bool filled) {
+      auto keep = ad.shared_from_this();  // its callbacks may release it
+      ad.loaded_ = filled;
+      if (filled)
+        ad.Call(ad.*didLoad);
+      else
+        ad.Call(ad.*didFail, std::string("No fill"));
+    });
+  }
   virtual void OnDispose() {}
 
   std::string placementId_;
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
   engine::Ref<engine::GameObject> registered_;
   bool disposed_ = false;
+  bool loaded_ = false;
 };
 
 class InterstitialAd : public AdObject, public std::enable_shared_from_this<InterstitialAd> {
@@ -72,8 +86,8 @@ class InterstitialAd : public AdObject, public std::enable_shared_from_this<Inte
   bool Show();
 
  private:
+  friend class AdObject;
   using AdObject::AdObject;
-  bool loaded_ = false;
 };
 
 class RewardedVideoAd : public AdObject, public std::enable_shared_from_this<RewardedVideoAd> {
@@ -94,8 +108,8 @@ class RewardedVideoAd : public AdObject, public std::enable_shared_from_this<Rew
   bool Show();
 
  private:
+  friend class AdObject;
   using AdObject::AdObject;
-  bool loaded_ = false;
 };
 
 enum class AdSize { BANNER_HEIGHT_50 };
@@ -122,7 +136,6 @@ class AdView : public AdObject, public std::enable_shared_from_this<AdView> {
   void OnDispose() override;
   void Refresh();
 
-  bool loaded_ = false;
   std::optional<BannerSpot> placed_;
 };
 

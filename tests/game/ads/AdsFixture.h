@@ -20,6 +20,27 @@
 #include "platform/ads/AdScreen.h"
 #include "tests/game/core/LogCapture.h"
 
+// The ad manager as the game's scene sets it up, its configuration at `url`; its first frame
+// (which applies the configuration) is the caller's to run.
+inline game::MonetizationManager& MakeAdManager(engine::Runtime& rt, const std::string& url) {
+  rt.service<game::AdConfigAddress>().url = url;
+  engine::GameObject& object = rt.persistentScene().Create("MonetizationManager");
+  auto& manager = object.AddComponent<game::MonetizationManager>();
+  content::ads::SetUpMonetizationManager(manager, rt);
+  return manager;
+}
+
+// A run of its own with an empty current scene, for a test that starts the game several times.
+struct FreshRun {
+  FreshRun() {
+    rt.service<engine::UiSystem>();
+    rt.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
+  }
+  game::GameData& Record() { return *rt.service<game::GameDataAsset>().record(); }
+  void Frame() { rt.RunFrame(1.0 / 60.0); }
+  engine::Runtime rt;
+};
+
 // A run with the ad manager set up as the game's scene sets it up, its configuration at `url`,
 // and an empty current scene. Frames are 1/60 s of real time, as headless.
 class AdsFixture : public ::testing::Test {
@@ -35,10 +56,7 @@ class AdsFixture : public ::testing::Test {
 
   // Makes the manager; its first frame (run here) makes the adapters and applies the document.
   game::MonetizationManager& StartManager(const std::string& url) {
-    rt.service<game::AdConfigAddress>().url = url;
-    engine::GameObject& object = rt.persistentScene().Create("MonetizationManager");
-    auto& manager = object.AddComponent<game::MonetizationManager>();
-    content::ads::SetUpMonetizationManager(manager, rt);
+    game::MonetizationManager& manager = MakeAdManager(rt, url);
     Frame();
     return manager;
   }

@@ -29,6 +29,15 @@ class AdapterTest : public AdsFixture {
     StartManager("");
     Frame();  // the adapters' own first frame
   }
+  // The "Admob" adapter with a rewarded video loaded.
+  game::AdmobMonetization& AdmobWithAVideo() {
+    auto& admob = Adapter<game::AdmobMonetization>();
+    SetFill("Admob", AdKind::Rewarded, true);
+    admob.LoadRewardedVideoAdmob();
+    RunFor(1.0);
+    EXPECT_TRUE(admob.AdmobRewardedLoaded());
+    return admob;
+  }
   bool CloseButtonShown() {
     engine::GameObject* close = rt.FindByPath("AdScreen/AdCloseButton");
     return close && close->activeInHierarchy();
@@ -42,14 +51,10 @@ class AdapterTest : public AdsFixture {
 // --- "Admob" -------------------------------------------------------------------------------------
 
 TEST_F(AdapterTest, AdmobEventsComeOffTheMainThreadAndItsHandlersRunOnIt) {
-  auto& admob = Adapter<game::AdmobMonetization>();
-  SetFill("Admob", AdKind::Rewarded, true);
   auto eventThread = std::make_shared<std::atomic<std::thread::id>>();
   platform::ads::admob::RewardBasedVideoAd::Instance().OnAdOpening.Subscribe(
       [eventThread](const auto&) { *eventThread = std::this_thread::get_id(); });
-  admob.LoadRewardedVideoAdmob();
-  RunFor(1.0);
-  ASSERT_TRUE(admob.AdmobRewardedLoaded());
+  auto& admob = AdmobWithAVideo();
 
   const size_t before = log.lines().size();
   admob.ShowRewardedVideoAdmob();
@@ -64,11 +69,7 @@ TEST_F(AdapterTest, AdmobEventsComeOffTheMainThreadAndItsHandlersRunOnIt) {
 }
 
 TEST_F(AdapterTest, AdmobRewardedWatchedToTheEndLogsTheRewardAndLoadsTheNext) {
-  auto& admob = Adapter<game::AdmobMonetization>();
-  SetFill("Admob", AdKind::Rewarded, true);
-  admob.LoadRewardedVideoAdmob();
-  RunFor(1.0);
-  ASSERT_TRUE(admob.AdmobRewardedLoaded());
+  auto& admob = AdmobWithAVideo();
   const size_t before = log.lines().size();
   admob.ShowRewardedVideoAdmob();
   RunFor(platform::ads::AdScreen::kVideoLength + 0.1);  // the video ends by itself
@@ -83,11 +84,7 @@ TEST_F(AdapterTest, AdmobRewardedWatchedToTheEndLogsTheRewardAndLoadsTheNext) {
 }
 
 TEST_F(AdapterTest, AdmobRewardedClosedEarlyGivesNoReward) {
-  auto& admob = Adapter<game::AdmobMonetization>();
-  SetFill("Admob", AdKind::Rewarded, true);
-  admob.LoadRewardedVideoAdmob();
-  RunFor(1.0);
-  ASSERT_TRUE(admob.AdmobRewardedLoaded());
+  auto& admob = AdmobWithAVideo();
   const size_t before = log.lines().size();
   admob.ShowRewardedVideoAdmob();
   RunFor(1.0);

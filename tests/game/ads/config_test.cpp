@@ -188,17 +188,14 @@ TEST_F(ConfigTest, AMalformedOrNullDocumentChangesNothingAndLogsOneLine) {
   };
   for (const auto& [document, reason] : cases) {
     SCOPED_TRACE(document);
-    engine::Runtime run;
-    run.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
-    auto& record = *run.service<game::GameDataAsset>().record();
+    FreshRun run;
+    GameData& record = run.Record();
     FillEveryAdField(record);
     const AdFields before = FieldsOf(record);
     server.SetDocument(document);
-    run.service<game::AdConfigAddress>().url = server.url("/config");
     const size_t lines = log.lines().size();
-    auto& manager = run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
-    content::ads::SetUpMonetizationManager(manager, run);
-    run.RunFrame(kFrame);
+    MakeAdManager(run.rt, server.url("/config"));
+    run.Frame();
     EXPECT_EQ(FieldsOf(record), before);
     const auto written = log.lines();
     ASSERT_EQ(written.size(), lines + 1);
@@ -221,15 +218,12 @@ TEST_F(ConfigTest, AFailedDownloadTurnsEverythingOffWithoutHoldingTheFirstFrame)
   };
   for (const auto& [url, what] : cases) {
     SCOPED_TRACE(what);
-    engine::Runtime run;
-    run.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
-    auto& record = *run.service<game::GameDataAsset>().record();
+    FreshRun run;
+    GameData& record = run.Record();
     FillEveryAdField(record);
-    run.service<game::AdConfigAddress>().url = url;
-    auto& manager = run.persistentScene().Create("Ads").AddComponent<game::MonetizationManager>();
-    content::ads::SetUpMonetizationManager(manager, run);
+    MakeAdManager(run.rt, url);
     const auto start = std::chrono::steady_clock::now();
-    run.RunFrame(kFrame);
+    run.Frame();
     const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(FieldsOf(record), kEverythingOff);
     // Far below the 60 s the slow server takes; the time itself is measured in bench/ads.

@@ -67,12 +67,11 @@ class CrossPromoTest : public AdsFixture {
   }
   engine::Image& Picture() { return *Part("CompaignImage")->GetComponent<engine::Image>(); }
   // Frames until the picture's download has ended (it runs on a worker thread).
-  void WaitForThePicture(MonetizationManager& ads) {
+  void WaitForThePicture() {
     for (int frame = 0; frame < 600 && !Picture().overrideSprite; ++frame) {
       Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    (void)ads;
   }
   void Tap(const std::string& name) {
     const engine::UiResult result =
@@ -145,7 +144,7 @@ TEST_F(CrossPromoTest, TheDownloadedPictureReplacesTheTemplatesWholeAndCentred) 
   Frame();
   const auto templatePicture = Picture().sprite;
   ASSERT_TRUE(templatePicture);
-  WaitForThePicture(ads);
+  WaitForThePicture();
   const auto& picture = Picture().overrideSprite;
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->size(), glm::ivec2(512, 256));
@@ -165,21 +164,17 @@ TEST_F(CrossPromoTest, APictureThatCannotBeShownLeavesTheTemplatesSilently) {
   for (const auto& [bytes, what] : cases) {
     SCOPED_TRACE(what);
     server.SetPicture(bytes);
-    engine::Runtime run;
-    run.service<engine::UiSystem>();
-    run.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
+    FreshRun run;
     server.SetDocument(Json{{"CompaignImgURL", server.url("/picture")}}.dump());
-    run.service<game::AdConfigAddress>().url = server.url("/config");
-    auto& ads = run.persistentScene().Create("Ads").AddComponent<MonetizationManager>();
-    content::ads::SetUpMonetizationManager(ads, run);
-    run.RunFrame(kFrame);
+    MonetizationManager& ads = MakeAdManager(run.rt, server.url("/config"));
+    run.Frame();
     const size_t lines = log.lines().size();
     ads.ShowCrossPromo();
     for (int frame = 0; frame < 200; ++frame) {
-      run.RunFrame(kFrame);
+      run.Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    engine::Image& picture = *run.FindByPath("CompaignImage")->GetComponent<engine::Image>();
+    engine::Image& picture = *run.rt.FindByPath("CompaignImage")->GetComponent<engine::Image>();
     EXPECT_EQ(picture.overrideSprite, nullptr);
     EXPECT_TRUE(picture.sprite);
     EXPECT_EQ(log.lines().size(), lines);

@@ -121,15 +121,12 @@ TEST_F(WaterfallTest, TheRewardedWalkKeepsItsOwnCounter) {
 TEST_F(WaterfallTest, RewardedVideosNeedTheirSwitch) {
   for (const char* rewarded : {"True", "false"}) {
     SCOPED_TRACE(rewarded);
-    engine::Runtime run;
-    run.SetActiveScene(std::make_unique<engine::Scene>("Fixture"));
+    FreshRun run;
     server.SetDocument(Json{{"Rewarded", rewarded}, {"FirstPriorityRewarded", "Unity"}}.dump());
-    run.service<game::AdConfigAddress>().url = server.url("/config");
-    auto& ads = run.persistentScene().Create("Ads").AddComponent<MonetizationManager>();
-    content::ads::SetUpMonetizationManager(ads, run);
-    for (int frame = 0; frame < 120; ++frame) run.RunFrame(kFrame);
+    MonetizationManager& ads = MakeAdManager(run.rt, server.url("/config"));
+    for (int frame = 0; frame < 120; ++frame) run.Frame();
     ads.ShowRewardedVideoMediation();
-    EXPECT_EQ(run.service<platform::ads::AdScreen>().showing(), nullptr);
+    EXPECT_EQ(run.rt.service<platform::ads::AdScreen>().showing(), nullptr);
   }
 }
 
