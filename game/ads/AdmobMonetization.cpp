@@ -4,6 +4,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
 #include "engine/services/Log.h"
 #include "game/ads/MonetizationManager.h"
 
@@ -13,12 +14,15 @@ namespace admob = platform::ads::admob;
 
 namespace {
 // An SDK event, handed from the SDK's thread to `handler` on the main thread while the adapter
-// still exists.
+// still exists. It goes to this runtime's own queue, taken here on the main thread: the SDK's
+// thread must not look up the current runtime, which the main thread may change. The queue
+// outlives the SDK, whose thread is joined before the runtime's queue goes.
 template <class Args>
 std::function<void(const Args&)> OnMainThread(AdmobMonetization& adapter,
                                               void (AdmobMonetization::*handler)(const Args&)) {
-  return [self = engine::Ref<AdmobMonetization>(&adapter), handler](const Args& args) {
-    engine::MainThread::Post([self, handler, args] {
+  engine::MainThreadQueue* queue = &engine::Runtime::current().mainThread();
+  return [queue, self = engine::Ref<AdmobMonetization>(&adapter), handler](const Args& args) {
+    queue->Post([self, handler, args] {
       if (AdmobMonetization* target = self.get()) (target->*handler)(args);
     });
   };
