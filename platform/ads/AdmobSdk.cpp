@@ -44,12 +44,13 @@ void InterstitialAd::LoadAd(const AdRequest&) {
 
 void InterstitialAd::Show() {
   if (!loaded_ || destroyed_) return;
-  loaded_ = false;
   std::weak_ptr<InterstitialAd> weak = weak_from_this();
-  Screen().Show(
+  // Shown once; while another ad covers the screen it stays loaded for a later show.
+  const bool shown = Screen().Show(
       {kAdmob, AdKind::Interstitial, AdScreen::kInterstitialCloseDelay, 0.0, [weak](AdOutcome) {
          if (auto self = weak.lock()) Sdk().Raise(self->OnAdClosed, EventArgs{});
        }});
+  if (shown) loaded_ = false;
 }
 
 void InterstitialAd::Destroy() {
