@@ -9,6 +9,7 @@
 
 #include "AdServer.h"
 #include "AdsFixture.h"
+#include "TestPictures.h"
 #include "content/ads/CampaignArt.h"
 #include "engine/core/Time.h"
 #include "engine/render/PngWriter.h"
@@ -34,21 +35,6 @@ std::string CampaignPng() {
   bytes << in.rdbuf();
   std::filesystem::remove(path);
   return bytes.str();
-}
-
-// The start of a PNG that says it is `width` pixels wide, and nothing after its header.
-std::string PngHeaderOnly(uint32_t width, uint32_t height) {
-  std::string bytes("\x89PNG\r\n\x1a\n", 8);
-  auto put32 = [&bytes](uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(v >> shift));
-  };
-  put32(13);
-  bytes += "IHDR";
-  put32(width);
-  put32(height);
-  bytes += std::string("\x08\x06\x00\x00\x00", 5);
-  put32(0);
-  return bytes;
 }
 
 class CrossPromoTest : public AdsFixture {
