@@ -1,6 +1,6 @@
 // The gameplay scene is built every time a level starts, restarts or follows another, so its
 // build must stay well under 30 ms; a running level must leave the frame nearly all of its time
-// (under 0.5 ms of CPU for one headless frame).
+// (under 0.5 ms of CPU for one headless frame; 1 ms on the crop level with every crop falling).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
@@ -49,25 +52,62 @@ void BM_LoadGamePlayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGamePlayScene)->Unit(benchmark::kMillisecond);
 
-// One frame of level 2 once it runs: the player standing in the house, the timer counting, the
-// children asleep, the hint button's blink, every collider and renderer of the farm in place.
-void BM_RunningLevelFrame(benchmark::State& state) {
-  engine::Runtime runtime;
+// Starts the level and lets it settle for two seconds; false when the OK button never came.
+bool StartLevel(engine::Runtime& runtime, int level) {
   runtime.service<engine::Navigation>();
   content::gameplay::RegisterGamePlayScene(runtime);
   content::gameplay::MakeRunObjects(runtime);
-  game::GameManager::Instance->levelSelected = 2;
+  game::GameManager::Instance->levelSelected = level;
   runtime.LoadSceneNow(content::gameplay::kSceneName);
   engine::GameObject* ok = runtime.FindByPath("ObjectivePanel/OkButton");
-  for (int i = 0; i < 600 && !ok->activeInHierarchy(); ++i) runtime.RunFrame();
+  for (int i = 0; i < 1200 && !ok->activeInHierarchy(); ++i) runtime.RunFrame();
   auto& ui = runtime.service<engine::UiSystem>();
-  if (!ok->activeInHierarchy() || !ui.Click(*ok->GetComponent<engine::Button>())) {
+  if (!ok->activeInHierarchy() || !ui.Click(*ok->GetComponent<engine::Button>())) return false;
+  for (int i = 0; i < 120; ++i) runtime.RunFrame();
+  return true;
+}
+
+// One frame of a level once it runs: the player standing at its spawn point, the timer counting,
+// the level's own things switched on, every collider and renderer of the farm in place.
+void BM_RunningLevelFrame(benchmark::State& state) {
+  engine::Runtime runtime;
+  if (!StartLevel(runtime, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the level did not start");
     return;
   }
-  for (int i = 0; i < 120; ++i) runtime.RunFrame();
   for (auto _ : state) runtime.RunFrame();
 }
-BENCHMARK(BM_RunningLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningLevelFrame)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+
+// The busiest frame of the crop level: all 56 crops cut and falling at once, the tractor parked,
+// the player walking, and a cow grazing her loop on the pasture (the runaway cow, let out of her
+// own level for the measure).
+void BM_CropsFallingFrame(benchmark::State& state) {
+  engine::Runtime runtime;
+  if (!StartLevel(runtime, 8)) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  for (engine::GameObject* crop : runtime.FindWithTag("Crops1")) {
+    if (auto* body = crop->GetComponent<engine::Rigidbody>()) body->useGravity = true;
+    if (auto* box = crop->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
+    crop->transform().setEulerAngles({0.0f, 0.0f, 30.0f});
+  }
+  if (engine::GameObject* cow = runtime.FindByPath("RunawayCow")) {
+    cow->SetParent(nullptr);
+    cow->SetActive(true);
+  }
+  engine::GameObject* player = runtime.FindByPath("Player");
+  auto* walker = player->GetComponent<engine::CharacterController>();
+  int falling = 0;
+  for (engine::GameObject* crop : runtime.FindWithTag("Crops1"))
+    falling += crop->activeInHierarchy() ? 1 : 0;
+  for (auto _ : state) {
+    walker->Move({0.0f, 0.0f, -0.05f});
+    runtime.RunFrame();
+  }
+  state.counters["crops"] = falling;
+}
+BENCHMARK(BM_CropsFallingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

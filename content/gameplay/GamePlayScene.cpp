@@ -11,6 +11,8 @@
 #include "content/gameplay/PlayerInterface.h"
 #include "content/gameplay/PlayerRig.h"
 #include "content/gameplay/SoundBank.h"
+#include "content/gameplay/Spinners.h"
+#include "content/gameplay/ToolButtons.h"
 #include "content/level/Widgets.h"
 #include "engine/core/Runtime.h"
 #include "game/audio/AudioClipsSource.h"
@@ -44,6 +46,7 @@ game::TimerScript& Timer(engine::Scene& scene, engine::Text& text) {
 struct Cast {
   engine::Ref<engine::Animator> mama, son, daughter;
   engine::Ref<engine::GameObject> player, playerCamera;
+  engine::Ref<game::PlayerManager> playerManager;
   std::vector<engine::Ref<engine::GameObject>> cutCams;
   engine::Ref<game::MarkerScript> marker;
 };
@@ -51,6 +54,7 @@ struct Cast {
 void BuildWorld(engine::Scene& scene) {
   ClipCatalogue(scene);
   BuildFarm(scene);
+  BuildSpinners(scene);
 }
 
 void BuildCast(engine::Scene& scene, Cast& cast) {
@@ -60,6 +64,7 @@ void BuildCast(engine::Scene& scene, Cast& cast) {
   const PlayerRig player = BuildPlayer(scene);
   cast.player = player.player;
   cast.playerCamera = player.camera;
+  cast.playerManager = player.manager;
   cast.cutCams = BuildCutCams(scene);
   game::MarkerScript& marker = BuildMarker(scene);
   marker.Son = cast.son;
@@ -104,11 +109,14 @@ void BuildDirection(engine::Scene& scene, Cast& cast) {
   director.MamaAnim = cast.mama;
   director.MainHintBtn = hud.mainHintBtn;
 
+  BuildToolButtons(*hud.panel, *cast.playerManager);
+
   ErrandSite site;
   site.scene = &scene;
   site.player = cast.player.get();
   site.playerCamera = cast.playerCamera.get();
   site.playerPanel = hud.panel;
+  site.playerManager = cast.playerManager.get();
   BuildErrands(site, director.GameLevel);
 }
 

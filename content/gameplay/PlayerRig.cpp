@@ -1,8 +1,10 @@
 #include "content/gameplay/PlayerRig.h"
 
+#include "content/gameplay/PlayerTools.h"
 #include "engine/controls/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "game/player/RayCast.h"
 
 namespace content::gameplay {
 
@@ -23,9 +25,12 @@ PlayerRig BuildPlayer(engine::Scene& scene) {
   auto& walker = player.AddComponent<engine::FirstPersonController>();
   walker.walkSpeed = 3.5f;
   walker.cameraPivot = &camera;
+  camera.AddComponent<game::RayCast>();
+  auto& manager = player.AddComponent<game::PlayerManager>();
+  BuildPlayerTools(camera, manager);
   camera.SetActive(false);
   player.SetActive(false);
-  return {&player, &camera};
+  return {&player, &camera, &manager};
 }
 
 }  // namespace content::gameplay

@@ -57,6 +57,9 @@ inline constexpr glm::vec4 kPillow{0.98f, 0.98f, 0.96f, 1.0f};
 inline constexpr glm::vec4 kFloorBoards{0.74f, 0.56f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kRug{0.8f, 0.35f, 0.3f, 1.0f};
 inline constexpr glm::vec4 kMetal{0.55f, 0.58f, 0.62f, 1.0f};
+inline constexpr glm::vec4 kEggShell{0.97f, 0.93f, 0.82f, 1.0f};
+inline constexpr glm::vec4 kWicker{0.7f, 0.5f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kFeed{0.93f, 0.78f, 0.3f, 1.0f};
 }  // namespace palette
 
 }  // namespace content::gameplay

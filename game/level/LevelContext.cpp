@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/level/GamePlayHandler.h"
+#include "game/level/UIManager.h"
 #include "game/online/PlayFabManager.h"
 
 namespace game {
@@ -40,6 +41,15 @@ void PlayBackgroundMusic(engine::AudioClipPtr AudioClipsSource::*clip) {
   AudioClipsSource* catalogue = AudioClipsSource::Instance.get();
   if (!catalogue) return;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackgroundMusic(catalogue->*clip);
+}
+
+void OpenWinPanel() {
+  if (UIManager* ui = UIManager::instance.get()) ui->OpenWinPanel();
+}
+
+void SetMissionObjective(const std::string& text) {
+  UIManager* ui = UIManager::instance.get();
+  if (ui && ui->MissionObjective) ui->MissionObjective->text = text;
 }
 
 void SendGameData() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "game/audio/AudioClipsSource.h"
@@ -28,6 +29,10 @@ bool IsLastLevel(int32_t level);
 // a catalogue or a sound manager nothing plays.
 void PlayEffect(engine::AudioClipPtr AudioClipsSource::*clip);
 void PlayBackgroundMusic(engine::AudioClipPtr AudioClipsSource::*clip);
+
+// The in-level panels' win panel, and their mission objective line; nothing without the panels.
+void OpenWinPanel();
+void SetMissionObjective(const std::string& text);
 
 // Saves the player record through the cloud profile, when there is one.
 void SendGameData();

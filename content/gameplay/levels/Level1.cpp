@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 
@@ -19,6 +20,7 @@ LevelPlan Level1() {
                {{2.0f, 3.0f, 6.0f}, {-3.0f, 0.0f, 13.0f}}};
   plan.grab = game::GrabRole::Broom;
   plan.lastItemWins = true;
+  plan.errand = BuildSweepTheYard;
   return plan;
 }
 

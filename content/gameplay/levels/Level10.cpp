@@ -1,3 +1,4 @@
+#include "content/gameplay/Cow.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
@@ -19,6 +20,7 @@ LevelPlan Level10() {
                {{30.0f, 5.0f, -10.0f}, at::kPasture}};
   plan.hintPicture = WhistleTheCowHome;
   plan.grab = game::GrabRole::Whistle;
+  plan.errand = BuildRunawayCow;
   return plan;
 }
 

@@ -1,12 +1,13 @@
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
+#include "content/gameplay/Wolf.h"
 
 namespace content::gameplay {
 
 LevelPlan Level11() {
   namespace at = layout;
   LevelPlan plan;
-  plan.timeSeconds = 120;
+  plan.timeSeconds = 60;
   plan.objective = "Stop the wolf with a stick.";
   plan.description = "A wolf is creeping out of the woods! Throw a stick to chase it away.";
   plan.spawn = glm::vec3{30.0f, kStand, -8.0f};
@@ -18,6 +19,7 @@ LevelPlan Level11() {
                {{38.0f, 3.0f, -26.0f}, {44.0f, 1.0f, -42.0f}}};
   plan.asksForRating = true;
   plan.grab = game::GrabRole::Stick;
+  plan.errand = BuildWolfAttack;
   return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
@@ -21,6 +22,7 @@ LevelPlan Level3() {
                {{15.0f, 3.0f, 4.0f}, at::kCoop}};
   plan.hintPicture = FeedTheChickens;
   plan.grab = game::GrabRole::Showel;
+  plan.errand = BuildFeedTheHens;
   return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 
@@ -18,6 +19,7 @@ LevelPlan Level4() {
                {at::kFarmhouse + glm::vec3(-1.2f, 2.3f, -2.8f), at::kKitchenTable},
                {at::kFarmhouse + glm::vec3(-2.4f, 2.0f, -1.2f), at::kKitchenTable}};
   plan.asksForRating = true;
+  plan.errand = BuildWashTheHands;
   return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
@@ -21,6 +22,7 @@ LevelPlan Level5() {
                {{12.0f, 4.0f, -12.0f}, at::kField}};
   plan.hintPicture = MendThePipe;
   plan.grab = game::GrabRole::Spanner;
+  plan.errand = BuildMendThePipe;
   return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 
@@ -19,6 +20,7 @@ LevelPlan Level6() {
                {{18.0f, 2.6f, 5.0f}, at::kCoop}};
   plan.grab = game::GrabRole::EggBasket;
   plan.lastItemWins = true;
+  plan.errand = BuildCollectTheEggs;
   return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 
@@ -17,6 +18,7 @@ LevelPlan Level7() {
                {{-12.0f, 4.0f, 8.0f}, at::kBarn},
                {{-16.0f, 2.6f, 4.0f}, at::kBarn}};
   plan.grab = game::GrabRole::MilkBucket;
+  plan.errand = BuildMilkTheCow;
   return plan;
 }
 

@@ -1,6 +1,8 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Pictures.h"
+#include "content/gameplay/Vehicle.h"
 
 namespace content::gameplay {
 
@@ -20,6 +22,10 @@ LevelPlan Level8() {
   plan.hintPicture = CutTheCrops;
   plan.asksForRating = true;
   plan.grab = game::GrabRole::CropsCutter;
+  plan.errand = [](ErrandSite& site) {
+    BuildCutTheCrops(site);
+    ParkFarmVehicle(site);
+  };
   return plan;
 }
 

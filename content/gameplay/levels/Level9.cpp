@@ -1,5 +1,8 @@
+#include "content/gameplay/Errands.h"
 #include "content/gameplay/FarmLayout.h"
 #include "content/gameplay/Levels.h"
+#include "content/gameplay/Vehicle.h"
+#include "content/gameplay/Weeds.h"
 
 namespace content::gameplay {
 
@@ -18,6 +21,11 @@ LevelPlan Level9() {
   plan.shot = {{{-4.0f, 8.0f, -6.0f}, at::kPond},
                {{-10.0f, 6.0f, -10.0f}, at::kPond},
                {{-14.0f, 4.0f, -14.0f}, at::kPond}};
+  plan.errand = [](ErrandSite& site) {
+    BuildBreakfastEgg(site);
+    ParkFarmVehicle(site);
+    BuildWeeds(site);
+  };
   return plan;
 }
 

@@ -30,7 +30,9 @@ TEST(GamePlayLevels, TwelveEntriesWithWholeTimesAndMarkersOnlyWhereTheMarkerHasA
     EXPECT_EQ(level.LevelTime, std::floor(level.LevelTime));
     EXPECT_TRUE(level.PlayerPos);
     EXPECT_EQ(static_cast<bool>(level.MarkerPos), n == 0 || n == 2);
-    EXPECT_TRUE(level.PickAble.empty());
+    if (!level.PickAble.empty()) {
+      EXPECT_TRUE(level.Chores) << "items outside an errand's holder";
+    }
     EXPECT_TRUE(objectives.insert(level.Objective).second) << "objective repeated";
   }
   EXPECT_EQ(director.CutCams.size(), 12u);

@@ -28,6 +28,26 @@ TEST_F(DirectorTest, StagesTheLevelInOrderOnTheFirstFrame) {
   EXPECT_EQ(placed.localScale, glm::vec3(2, 3, 2));
 }
 
+// Each level's own things stand under a holder of their own; staging switches on the current
+// level's holder before its items, and no other.
+TEST_F(DirectorTest, StagingSwitchesOnTheLevelsOwnHolderOnlyBeforeItsItems) {
+  Build(AtLevel(4).Items(1));
+  std::vector<engine::GameObject*> holders;
+  for (int level = 3; level <= 5; ++level) {
+    auto& holder = rt.activeScene().Create("Level" + std::to_string(level));
+    holder.SetActive(false);
+    holder.AddComponent<SwitchRecorder>().log = switches;
+    director->GameLevel[static_cast<size_t>(level)].Chores = &holder;
+    holders.push_back(&holder);
+  }
+  switches->clear();
+  rt.RunFrame();
+  EXPECT_EQ(*switches, (Switches{"+CutCam4", "+Level4", "+Egg1", "+ObjectivePanel", "+Marker"}));
+  EXPECT_FALSE(holders[0]->activeSelf());
+  EXPECT_TRUE(holders[1]->activeSelf());
+  EXPECT_FALSE(holders[2]->activeSelf());
+}
+
 TEST_F(DirectorTest, ALevelWithoutAMarkerPointShowsNoMarker) {
   Build(AtLevel(4).NoMarkerPoint());
   RunRealSeconds(0.5);
