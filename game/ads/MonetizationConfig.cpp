@@ -25,18 +25,15 @@ void StoreOrder(const std::array<std::optional<std::string>*, 3>& fields, Order 
 }  // namespace
 
 // A failed download (no connection, an error status, the time limit, a body over the bound)
-// counts as an empty text. The limit keeps a dead server from freezing the game's first frame.
+// counts as an empty text, unannounced. The limit keeps a dead server from freezing the game's
+// first frame.
 std::string MonetizationManager::DownloadText(const std::string& address) {
   engine::HttpRequest request;
   request.url = address;
   request.timeoutSeconds = kConfigTimeLimitSeconds;
   request.maxBodyBytes = kAdConfigMaxBytes;
   engine::HttpResponse response = engine::Http::Send(request);
-  if (!response.ok) {
-    engine::Log::Warning("Ad configuration not downloaded: " + response.error);
-    return {};
-  }
-  return std::move(response.body);
+  return response.ok ? std::move(response.body) : std::string();
 }
 
 template <>
