@@ -203,8 +203,8 @@ TEST_F(ConfigTest, AMalformedOrNullDocumentChangesNothingAndLogsOneLine) {
   }
 }
 
-// The first frame is held no longer than the time limit, whatever the server does, and every
-// ad field ends up off.
+// The first frame is held no longer than the time limit, whatever the server does, every ad
+// field ends up off, and nothing is said.
 TEST_F(ConfigTest, AFailedDownloadTurnsEverythingOffWithoutHoldingTheFirstFrame) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {AdServer::RefusedUrl(), "refused connection"},
@@ -222,10 +222,12 @@ TEST_F(ConfigTest, AFailedDownloadTurnsEverythingOffWithoutHoldingTheFirstFrame)
     GameData& record = run.Record();
     FillEveryAdField(record);
     MakeAdManager(run.rt, url);
+    const size_t lines = log.lines().size();
     const auto start = std::chrono::steady_clock::now();
     run.Frame();
     const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(FieldsOf(record), kEverythingOff);
+    EXPECT_EQ(log.lines().size(), lines) << "the failure is swallowed";
     // Far below the 60 s the slow server takes; the time itself is measured in bench/ads.
     EXPECT_LT(held.count(), 30.0);
   }
