@@ -1,10 +1,30 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
 namespace app {
+namespace {
+
+// A finite number in [low, high]; CLI11's own range checks let NaN through.
+CLI::Validator FiniteRange(double low, double high) {
+  char range[96];
+  std::snprintf(range, sizeof range, "a number from %g to %g", low, high);
+  return CLI::Validator(
+      [low, high, range = std::string(range)](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(value) || value < low || value > high)
+          return "must be " + range + ", not " + text;
+        return {};
+      },
+      range);
+}
+
+}  // namespace
 
 std::string DefaultSettingsDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -16,18 +36,24 @@ std::string DefaultSettingsDir() {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   CLI::App cli{"FarmDay: a day of farm chores"};
+  // One line that names the option and what it takes.
+  cli.failure_message(
+      [](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + "\n"; });
   std::string window;
   cli.add_flag("--headless", out.headless,
                "run without a window or sound device, on a fixed frame clock");
   cli.add_flag("--drive", out.drive, "take automation commands on standard input (JSON lines)");
-  cli.add_option("--settings", out.settingsDir, "folder of the local settings store");
+  cli.add_option("--settings", out.settingsDir, "folder of the local settings store")
+      ->check([](const std::string& v) {
+        return v.empty() ? "must name a folder; an empty text would mean the player's own" : "";
+      });
   cli.add_option("--ads-config-url", out.adsConfigUrl,
                  "address of the remote ad configuration (http:// or file://)");
   cli.add_option("--backend-url", out.backendUrl, "address of farmday-server");
   cli.add_flag("--offline", out.offline,
                "no backend: every backend request fails as a network failure");
   cli.add_option("--frame-time", out.frameTime, "real seconds per headless frame")
-      ->check(CLI::PositiveNumber);
+      ->check(FiniteRange(kMinFrameTime, kMaxFrameTime));
   cli.add_option("--seed", out.seed, "seed of every random choice");
   cli.add_option("--start-scene", out.startScene, "start in this scene (development aid)");
   cli.add_option("--level", out.level, "the level number at start")->check(CLI::Range(0, 1000));
@@ -42,7 +68,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--screenshot", out.screenshotPath,
                  "write a PNG of the window after --after seconds, then quit");
   cli.add_option("--after", out.screenshotAfter, "seconds before --screenshot")
-      ->check(CLI::NonNegativeNumber);
+      ->check(FiniteRange(0, kMaxScreenshotAfter));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -57,6 +83,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     }
     out.windowWidth = std::stoi(m[1]);
     out.windowHeight = std::stoi(m[2]);
+    for (int side : {out.windowWidth, out.windowHeight})
+      if (side < kMinWindowSide || side > kMaxWindowSide) {
+        std::fprintf(stderr, "--window: each side must be from %d to %d, got %s\n", kMinWindowSide,
+                     kMaxWindowSide, window.c_str());
+        return 2;
+      }
   }
   if (out.settingsDir.empty()) out.settingsDir = DefaultSettingsDir();
   return std::nullopt;

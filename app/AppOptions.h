@@ -26,6 +26,18 @@ struct AppOptions {
   double screenshotAfter = 2.0;
 };
 
+// The ranges the options accept; a value outside (or NaN, or an infinity) is refused with a line
+// that names the option and the range.
+inline constexpr double kMinFrameTime = 0.0001;  // seconds per headless frame
+inline constexpr double kMaxFrameTime = 1.0;
+inline constexpr double kMaxScreenshotAfter = 3600.0;
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 16384;
+
+// Exit codes besides 0 (success) and 1 (a failure at run time); refused options exit with 2 or
+// with the option library's own code.
+inline constexpr int kExitSettingsInUse = 75;  // another copy of the game holds the settings folder
+
 // Parses argv; on --help or an error prints to the right stream and returns the exit code to use.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
 

@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/LineReader.h"
@@ -23,6 +25,9 @@
 #include "game/core/GameManager.h"
 
 namespace app {
+namespace {
+constexpr size_t kLogsKept = 5;  // earlier runs' logs, as farmday.log.<n>
+}  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   engine::RuntimeOptions rt;
@@ -91,13 +96,20 @@ void GameApp::OpenServices() {
   runtime_->service<engine::AnimationSystem>();
   runtime_->service<engine::RenderSystem>();
   std::filesystem::create_directories(options_.settingsDir);
-  engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log");
+  // The lock comes first: a second copy must leave the first one's log alone too.
+  engine::FolderLock lock(options_.settingsDir);
+  engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log", kLogsKept);
   runtime_->service<game::AdConfigAddress>().url = options_.adsConfigUrl;
   auto& settings = runtime_->service<engine::Settings>();
-  settings.Open(options_.settingsDir);
+  settings.Open(std::move(lock));
   for (const std::string& pref : options_.prefs) {
     auto eq = pref.find('=');
-    settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
+    try {
+      settings.store().SetString(pref.substr(0, eq), pref.substr(eq + 1));
+    } catch (const std::exception& e) {
+      throw std::runtime_error("--pref " + pref.substr(0, std::min<size_t>(eq, 80)) + ": " +
+                               e.what());
+    }
   }
 }
 
@@ -138,11 +150,10 @@ int GameApp::RunWindowed() {
 
 int GameApp::RunWindowedDriver() {
   // The window keeps drawing while a command is awaited, so input is read on its own thread.
-  LineReader reader(std::cin);
+  LineReader reader(std::cin, Driver::kMaxLineBytes);
   while (!runtime_->quitRequested()) {
     if (auto line = reader.Next()) {
-      if (line->find_first_not_of(" \t\r") != std::string::npos)
-        std::cout << driver_->Handle(*line) << '\n' << std::flush;
+      AnswerLine(*line);
       continue;
     }
     if (reader.ended()) break;
@@ -152,12 +163,21 @@ int GameApp::RunWindowedDriver() {
 }
 
 int GameApp::RunDriver() {
-  std::string line;
-  while (!runtime_->quitRequested() && std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << driver_->Handle(line) << '\n' << std::flush;
+  while (!runtime_->quitRequested()) {
+    auto line = ReadBoundedLine(std::cin, Driver::kMaxLineBytes);
+    if (!line) break;
+    AnswerLine(*line);
   }
   return 0;
+}
+
+void GameApp::AnswerLine(const InputLine& line) {
+  if (line.tooLong) {
+    std::cout << Driver::LineTooLongAnswer() << '\n' << std::flush;
+    return;
+  }
+  if (line.text.find_first_not_of(" \t\r") == std::string::npos) return;
+  std::cout << driver_->Handle(line.text) << '\n' << std::flush;
 }
 
 int GameApp::RunHeadless() {

@@ -7,6 +7,7 @@
 namespace app {
 
 class Driver;
+struct InputLine;
 class WindowLoop;
 
 // One run of the game: the runtime, the booted first scene and, with --drive, the driver.
@@ -30,6 +31,7 @@ class GameApp {
   int RunHeadless();
   int RunWindowed();
   int RunWindowedDriver();
+  void AnswerLine(const InputLine& line);  // writes the driver's one answer, if the line has one
   void RegisterScreenshotCommand();
 
   AppOptions options_;

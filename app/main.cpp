@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "engine/services/FolderLock.h"
 
 int main(int argc, char** argv) {
   app::AppOptions options;
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
   try {
     app::GameApp game(options);
     return game.Run();
+  } catch (const engine::FolderInUse& e) {
+    std::fprintf(stderr, "farmday: %s\n", e.what());
+    return app::kExitSettingsInUse;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "farmday: %s\n", e.what());
     return 1;

@@ -1,9 +1,11 @@
 #include "app/driver/Driver.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/services/JsonReader.h"
 
 namespace app {
 namespace {
@@ -22,10 +24,22 @@ void Driver::Register(const std::string& command, Handler handler) {
   handlers_[command] = std::move(handler);
 }
 
+std::string Driver::LineTooLongAnswer() {
+  return Json{
+      {"ok", false},
+      {"error", "the line is longer than the limit of " + std::to_string(kMaxLineBytes) + " bytes"}}
+      .dump();
+}
+
 std::string Driver::Handle(const std::string& line) {
+  if (line.size() > kMaxLineBytes) return LineTooLongAnswer();
+  commandFrames_ = 0;
   Json answer;
   try {
-    Json request = Json::parse(line);
+    engine::JsonReadResult read =
+        engine::ReadJson(line, {.maxBytes = kMaxLineBytes, .maxDepth = kMaxJsonDepth});
+    if (!read.value) throw DriverError("the line is not valid JSON: " + read.error);
+    Json request = std::move(*read.value);
     if (!request.is_object()) throw DriverError("a command must be a JSON object");
     auto cmd = request.find("cmd");
     if (cmd == request.end() || !cmd->is_string())
@@ -40,8 +54,6 @@ std::string Driver::Handle(const std::string& line) {
     answer = handler->second(request);
     if (!answer.is_object()) answer = Json::object();
     answer["ok"] = true;
-  } catch (const Json::parse_error&) {
-    answer = {{"ok", false}, {"error", "the line is not valid JSON"}};
   } catch (const Json::exception& e) {
     answer = {{"ok", false}, {"error", std::string("a field has the wrong type: ") + e.what()}};
   } catch (const std::exception& e) {
@@ -68,6 +80,14 @@ double Driver::NumberField(const Json& request, const char* name) {
   return v.get<double>();
 }
 
+double Driver::BoundedNumber(const Json& value, const std::string& what, double limit) {
+  if (!value.is_number()) throw DriverError(what + " must be a number");
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::abs(number) > limit)
+    throw DriverError(what + " must be from " + Json(-limit).dump() + " to " + Json(limit).dump());
+  return number;
+}
+
 bool Driver::BoolField(const Json& request, const char* name) {
   const Json& v = Field(request, name);
   if (!v.is_boolean())
@@ -91,7 +111,11 @@ engine::GameObject& Driver::ObjectField(const Json& request, const char* name) c
 }
 
 double Driver::RunOneFrame() {
+  if (commandFrames_ >= kMaxFramesPerCommand)
+    throw DriverError("stopped after " + std::to_string(kMaxFramesPerCommand) +
+                      " frames, the most one command may run");
   ++framesRun_;
+  ++commandFrames_;
   return hooks_.runFrame();
 }
 

@@ -26,6 +26,13 @@ struct DriverError : std::runtime_error {
 class Driver {
  public:
   using Handler = std::function<Json(const Json& request)>;
+  // Bounds of one command: a longer line is answered with an error (and read past without being
+  // held); a command stops with an error once it has run this many frames.
+  static constexpr size_t kMaxLineBytes = 1 << 20;
+  static constexpr int kMaxFramesPerCommand = 10'000'000;
+  static constexpr int kMaxJsonDepth = 64;
+  // The answer to a line longer than kMaxLineBytes.
+  static std::string LineTooLongAnswer();
   struct Hooks {
     std::function<double()> runFrame;  // runs one frame, returns the real seconds it took
     std::function<Json()> level;       // the game manager's level number, or null
@@ -45,6 +52,8 @@ class Driver {
   static const Json& Field(const Json& request, const char* name);
   static std::string StringField(const Json& request, const char* name);
   static double NumberField(const Json& request, const char* name);
+  // A finite number within [-limit, limit].
+  static double BoundedNumber(const Json& value, const std::string& what, double limit);
   static bool BoolField(const Json& request, const char* name);
   static size_t SinceField(const Json& request);  // optional "since", default 0
   engine::GameObject& ObjectField(const Json& request, const char* name = "name") const;
@@ -58,6 +67,7 @@ class Driver {
   }
 
   int framesRun() const { return framesRun_; }
+  // Throws DriverError once the command has run kMaxFramesPerCommand frames.
   double RunOneFrame();
   void ResetFrameCounter() { framesRun_ = 0; }
 
@@ -66,6 +76,7 @@ class Driver {
   Hooks hooks_;
   std::map<std::string, Handler> handlers_;
   int framesRun_ = 0;
+  int commandFrames_ = 0;  // frames run by the command being handled
   TextReader textReader_;
 };
 

@@ -8,11 +8,17 @@ Json Vec(const glm::vec3& v) {
   return Json::array({v.x, v.y, v.z});
 }
 
+// Far beyond any scene, near enough that float positions and physics still work.
+constexpr double kMaxCoordinate = 100000;
+
 glm::vec3 VecField(const Json& request, const char* name) {
   const Json& v = Driver::Field(request, name);
   if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
     throw DriverError(std::string("field \"") + name + "\" must be [x, y, z]");
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  const std::string what = std::string("each coordinate of \"") + name + "\"";
+  return {static_cast<float>(Driver::BoundedNumber(v[0], what, kMaxCoordinate)),
+          static_cast<float>(Driver::BoundedNumber(v[1], what, kMaxCoordinate)),
+          static_cast<float>(Driver::BoundedNumber(v[2], what, kMaxCoordinate))};
 }
 
 std::string LayerName(int layer) {

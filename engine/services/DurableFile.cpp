@@ -7,27 +7,14 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/services/FileDescriptor.h"
+
 namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const char* step, const std::filesystem::path& path) {
   throw std::system_error(errno, std::generic_category(), std::string(step) + " " + path.string());
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 void WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
   while (!contents.empty()) {
@@ -42,7 +29,8 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
 
 void WriteAndRename(const std::filesystem::path& path, const std::filesystem::path& temp,
                     std::string_view contents) {
-  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  FileDescriptor file(
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644));
   if (file.get() < 0) Fail("cannot create", temp);
   WriteAll(file.get(), contents, temp);
   if (::fsync(file.get()) != 0) Fail("cannot flush", temp);

@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+
+#include "engine/services/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -46,43 +46,40 @@ std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned flags = 
   return std::string(raw);
 }
 
-// file:// addresses name a local file (host empty or localhost, path percent-decoded).
-HttpResponse ReadFileUrl(CURLU* url, size_t maxBodyBytes) {
+std::string TooLarge(std::size_t limit) {
+  return "the answer is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
+// file:// addresses name a local file (host empty or localhost, path percent-decoded). Only a
+// regular file is read, so a FIFO or a device cannot hold the caller.
+HttpResponse ReadFileUrl(CURLU* url, std::size_t maxBytes) {
   const auto path = UrlPart(url, CURLUPART_PATH, CURLU_URLDECODE);
   if (!path || path->empty()) return Failure("file address without a path");
   if (!std::filesystem::is_regular_file(*path)) return Failure("no such file: " + *path);
-  std::error_code sizeError;
-  const auto fileSize = std::filesystem::file_size(*path, sizeError);
-  if (maxBodyBytes > 0 && !sizeError && fileSize > maxBodyBytes)
-    return Failure(*path + " is larger than " + std::to_string(maxBodyBytes) + " bytes");
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return Failure("cannot read " + *path + ": " + std::strerror(errno));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return Failure("cannot read " + *path);
+  RegularFileText file = ReadRegularFile(*path, maxBytes);
+  if (!file.text) return Failure("cannot read " + *path + ": " + file.error);
   HttpResponse response;
   response.ok = true;
   response.status = 200;
-  response.body = contents.str();
+  response.body = std::move(*file.text);
   return response;
 }
 
 struct BodySink {
   std::string text;
-  size_t maxBytes = 0;  // 0: no bound
-  bool overflowed = false;
+  std::size_t limit;
+  bool tooLarge = false;
 };
 
-// Answering fewer bytes than were given makes curl abandon the transfer.
+// Returning less than was handed over makes curl stop the transfer.
 size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
-  auto& body = *static_cast<BodySink*>(sink);
-  const size_t bytes = size * count;
-  if (body.maxBytes > 0 && body.text.size() + bytes > body.maxBytes) {
-    body.overflowed = true;
+  auto* body = static_cast<BodySink*>(sink);
+  if (body->text.size() + size * count > body->limit) {
+    body->tooLarge = true;
     return 0;
   }
-  body.text.append(data, bytes);
-  return bytes;
+  body->text.append(data, size * count);
+  return size * count;
 }
 
 int CheckCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -135,8 +132,7 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
   // Waiting for "100 Continue" only adds a round trip for our small bodies.
   if (!AppendHeader(headers, "Expect:")) return Failure("cannot build the headers");
 
-  BodySink body;
-  body.maxBytes = request.maxBodyBytes;
+  BodySink body{{}, request.maxBodyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
@@ -155,9 +151,8 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
   SetMethodAndBody(e, request);
 
   const CURLcode result = curl_easy_perform(e);
-  if (body.overflowed)
-    return Failure("the answer is larger than " + std::to_string(body.maxBytes) + " bytes");
   if (result == CURLE_ABORTED_BY_CALLBACK) return Failure("cancelled");
+  if (body.tooLarge) return Failure(TooLarge(request.maxBodyBytes));
   if (result != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(result));
 
   long status = 0;

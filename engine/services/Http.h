@@ -13,8 +13,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 10.0;  // the whole exchange, connection included
-  // A longer body is refused as soon as it passes this many bytes; 0 means no bound.
-  size_t maxBodyBytes = 0;
+  // A longer answer (or file) is a failure, and no more of it than this is ever held.
+  std::size_t maxBodyBytes = 16u << 20;
 };
 
 // `ok` means the answer can be used: the exchange completed with a 2xx status (file://: the file

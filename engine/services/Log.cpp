@@ -1,11 +1,18 @@
 #include "engine/services/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
+
+#include "engine/services/FileCopies.h"
 
 namespace engine {
 namespace {
@@ -31,8 +38,20 @@ class LogSink {
   }
 
   std::string OpenFile(const std::filesystem::path& path) {
-    std::FILE* opened = std::fopen(path.c_str(), "w");
-    if (!opened) return std::strerror(errno);
+    // Non-blocking and checked, so that a FIFO or a device in its place cannot hold the start.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      return "not a regular file";
+    }
+    std::FILE* opened = ::fdopen(fd, "w");
+    if (!opened) {
+      ::close(fd);
+      return std::strerror(errno);
+    }
     std::lock_guard lock(mutex_);
     if (file_) std::fclose(file_);
     file_ = opened;
@@ -107,7 +126,15 @@ void Log::Write(LogLevel level, std::string_view text) {
   Sink().Write(level, text);
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, size_t keepPrevious) {
+  std::error_code ignored;
+  if (keepPrevious > 0 && std::filesystem::is_regular_file(path, ignored)) {
+    try {
+      MoveToNumberedCopy(path, "", keepPrevious);
+    } catch (const std::system_error& e) {
+      Warning(std::string("Log: the previous log is overwritten: ") + e.what());
+    }
+  }
   const std::string failure = Sink().OpenFile(path);
   if (failure.empty()) return true;
   Error("Log: cannot open log file " + path.string() + ": " + failure);

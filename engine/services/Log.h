@@ -37,9 +37,11 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Starts a fresh log file (truncated). On failure the previous file stays, and an error line
-  // says why.
-  static bool OpenFile(const std::filesystem::path& path);
+  // Starts a fresh log file. With `keepPrevious`, a log already there is first moved to
+  // `<path>.<n>` (the highest number is the newest) and only that many old logs are kept;
+  // otherwise it is truncated. Only a regular file is opened (never a FIFO or a device). On
+  // failure the previous file stays open, and an error line says why.
+  static bool OpenFile(const std::filesystem::path& path, size_t keepPrevious = 0);
   static void CloseFile();
   static void SetEchoToStderr(bool echo);
 

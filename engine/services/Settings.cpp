@@ -15,7 +15,12 @@ SettingsStore& CurrentStore() {
 Settings::Settings(Runtime&) : store_(std::make_unique<SettingsStore>()) {}
 
 void Settings::Open(const std::filesystem::path& folder) {
-  auto opened = std::make_unique<SettingsStore>(folder);
+  std::filesystem::create_directories(folder);
+  Open(FolderLock(folder));
+}
+
+void Settings::Open(FolderLock lock) {
+  auto opened = std::make_unique<SettingsStore>(std::move(lock));
   const size_t dropped = store_->persistent() ? 0 : store_->entries().size();
   if (dropped > 0)
     Log::Warning("Settings: " + std::to_string(dropped) +

@@ -17,7 +17,9 @@ class Settings {
 
   // Switches to the store kept in `folder` (created if missing). Entries written to the store
   // before it was opened are not carried over; a warning says how many were dropped.
+  // Throws FolderInUse when another store holds the folder.
   void Open(const std::filesystem::path& folder);
+  void Open(FolderLock lock);  // the folder, already locked by the caller
   bool opened() const { return store_->persistent(); }
 
   SettingsStore& store() { return *store_; }

@@ -1,12 +1,13 @@
 #include "engine/services/SettingsStore.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/services/DurableFile.h"
+#include "engine/services/FileCopies.h"
+#include "engine/services/RegularFile.h"
+#include "engine/services/JsonReader.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -14,32 +15,46 @@ namespace {
 
 using Entries = std::map<std::string, std::string>;
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::system_error(errno, std::generic_category(), "cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+struct ParsedEntries {
+  Entries texts;                      // every entry whose value is a text
+  std::optional<std::string> damage;  // why the file is not a whole object of texts
+};
+
+ParsedEntries ParseEntries(const std::string& text) {
+  ParsedEntries parsed;
+  JsonReadResult read = ReadJson(text, {.maxBytes = SettingsStore::kMaxFileBytes});
+  if (!read.value) {
+    parsed.damage = read.error;
+    return parsed;
+  }
+  if (!read.value->is_object()) {
+    parsed.damage = "not a JSON object";
+    return parsed;
+  }
+  int notTexts = 0;
+  for (const auto& [key, value] : read.value->items()) {
+    if (value.is_string())
+      parsed.texts[key] = value.get<std::string>();
+    else
+      ++notTexts;
+  }
+  if (notTexts > 0) parsed.damage = std::to_string(notTexts) + " values are not texts";
+  return parsed;
 }
 
-// The reason the text is not an object of texts, or nothing when it is one.
-std::optional<std::string> ParseEntries(const std::string& text, Entries& out) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) return "not valid JSON";
-  if (!document.is_object()) return "not a JSON object";
-  for (const auto& [key, value] : document.items()) {
-    if (!value.is_string()) return "the value of \"" + key + "\" is not a text";
-    out[key] = value.get<std::string>();
-  }
-  return std::nullopt;
+FolderLock LockCreatingTheFolder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  return FolderLock(folder);
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::filesystem::create_directories(*folder_);
+SettingsStore::SettingsStore(std::filesystem::path folder)
+    : SettingsStore(LockCreatingTheFolder(folder)) {}
+
+SettingsStore::SettingsStore(FolderLock lock) : lock_(std::move(lock)), folder_(lock_->folder()) {
   Load();
 }
 
@@ -48,32 +63,62 @@ void SettingsStore::Load() {
   // Left by a write that was cut short; the file it was meant to replace is still whole.
   std::error_code ignored;
   std::filesystem::remove(TemporaryPathFor(path), ignored);
-  if (!std::filesystem::exists(path)) return;
+  if (std::filesystem::symlink_status(path, ignored).type() ==
+      std::filesystem::file_type::not_found)
+    return;
 
-  Entries loaded;
-  if (auto reason = ParseEntries(ReadWholeFile(path), loaded)) {
-    SetAsideDamagedFile(*reason);
+  RegularFileText file = ReadRegularFile(path, kMaxFileBytes);
+  if (!file.text) {
+    SetAsideDamagedFile(file.error, {});
     return;
   }
-  entries_ = std::move(loaded);
+  ParsedEntries parsed = ParseEntries(*file.text);
+  if (parsed.damage) {
+    SetAsideDamagedFile(*parsed.damage, parsed.texts);
+    return;
+  }
+  entries_ = std::move(parsed.texts);
 }
 
-void SettingsStore::SetAsideDamagedFile(const std::string& reason) {
+void SettingsStore::SetAsideDamagedFile(const std::string& reason, const Entries& kept) {
   const std::filesystem::path path = filePath();
-  const std::filesystem::path aside = *folder_ / kDamagedFileName;
-  std::filesystem::rename(path, aside);
-  Log::Error("Settings: " + path.string() + " is damaged (" + reason + "); kept as " +
-             aside.string() + ", starting empty");
+  const std::string what = "Settings: " + path.string() + " is damaged (" + reason + "); ";
+  std::filesystem::path aside;
+  try {
+    aside = MoveToNumberedCopy(path, kDamagedSuffix, kDamagedCopiesKept);
+  } catch (const std::system_error& e) {
+    // Whatever this run writes must not replace the only copy of the player's data.
+    writeRefusal_ = "the damaged " + path.string() + " could not be set aside";
+    entries_ = kept;
+    Log::Error(what + "it cannot be set aside (" + e.what() + "), so nothing is saved this run");
+    return;
+  }
+  entries_ = kept;
+  std::string keptNote = "starting empty";
+  if (!kept.empty()) {
+    keptNote = "kept the " + std::to_string(kept.size()) + " entries that were still texts";
+    try {
+      Persist(kept);
+    } catch (const std::exception& e) {
+      keptNote += " in memory (saving them failed: " + std::string(e.what()) + ")";
+    }
+  }
+  Log::Error(what + "kept as " + aside.string() + ", " + keptNote);
 }
 
 void SettingsStore::Persist(const Entries& entries) const {
   if (!folder_) return;
+  if (writeRefusal_) throw std::runtime_error("Settings: not saved, " + *writeRefusal_);
   std::string text;
   try {
     text = nlohmann::json(entries).dump(2);
   } catch (const nlohmann::json::type_error& e) {
     throw std::invalid_argument(std::string("Settings: a text is not valid UTF-8: ") + e.what());
   }
+  // The store would refuse to read back a larger file.
+  if (text.size() > kMaxFileBytes)
+    throw std::length_error("Settings: the store would be " + std::to_string(text.size()) +
+                            " bytes, more than the limit of " + std::to_string(kMaxFileBytes));
   WriteFileDurably(filePath(), text);
 }
 

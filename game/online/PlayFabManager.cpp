@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "game/core/PublishedInstance.h"
@@ -32,8 +33,11 @@ void PlayFabManager::Start() {
 }
 
 void PlayFabManager::GetSavedSettings() {
-  if (engine::PlayerPrefs::HasKey(kGameDataKey))
-    UpdateDataLocally(engine::PlayerPrefs::GetString(kGameDataKey), kGameDataKey);
+  if (!engine::PlayerPrefs::HasKey(kGameDataKey)) return;
+  const std::string saved = engine::PlayerPrefs::GetString(kGameDataKey);
+  // The set-aside copies are only dropped once a copy written after them reads back whole.
+  if (ReadSavedCopy(saved).whole()) DropDamagedCopies();
+  UpdateDataLocally(saved, kGameDataKey);
 }
 
 void PlayFabManager::SendGameData() {
@@ -54,23 +58,22 @@ void PlayFabManager::SaveUserCustomDatatoServer(const std::string& key, const st
 
 void PlayFabManager::UpdateDataLocally(const std::string& json, const std::string& key) {
   engine::Log::Info("Updating Data From Server");
-  if (key == kGameDataKey) {
-    std::unique_ptr<GameData> saved;
-    try {
-      saved = ReadSaveForm(json);
-    } catch (const SaveFormError& e) {
-      // The record and the stored copy stay as they are; start-up goes on.
-      engine::Log::Error(std::string("Saved GameData cannot be read, keeping the record: ") +
-                         e.what());
-      return;
-    }
-    Merge(*saved);
-  }
+  if (key == kGameDataKey) RestoreSavedCopy(json);
   SendGameData();
 }
 
+void PlayFabManager::RestoreSavedCopy(const std::string& json) {
+  const SavedCopy saved = ReadSavedCopy(json);
+  // Set aside before anything is merged: the save that follows overwrites the stored copy.
+  if (!saved.whole()) SetAsideDamagedCopy(json, saved);
+  if (saved.record) Merge(saved);
+}
+
 // The larger count wins; a name once set stays set; the saved first-run flag is taken as it is.
-void PlayFabManager::Merge(const GameData& saved) {
+// A member that could not be read reads as blank, which none of these rules takes over a value,
+// except the first-run flag, which is then left alone.
+void PlayFabManager::Merge(const SavedCopy& copy) {
+  const GameData& saved = *copy.record;
   GameData& current = record();
   for (int32_t GameData::*count :
        {&GameData::LevelCompleted, &GameData::TotalScores, &GameData::Coins, &GameData::Cash})
@@ -80,7 +83,37 @@ void PlayFabManager::Merge(const GameData& saved) {
     current.PlayerName = saved.PlayerName;
     ApplyRestoredName(*saved.PlayerName);
   }
-  current.FirstTime = saved.FirstTime;
+  if (copy.readable("FirstTime")) current.FirstTime = saved.FirstTime;
+}
+
+void PlayFabManager::SetAsideDamagedCopy(const std::string& json, const SavedCopy& saved) {
+  int slot = 1;
+  while (slot <= kDamagedCopiesKept &&
+         engine::PlayerPrefs::HasKey(kDamagedCopyPrefix + std::to_string(slot)))
+    ++slot;
+  // All taken: the oldest goes, the others move down one.
+  if (slot > kDamagedCopiesKept) {
+    for (slot = 1; slot < kDamagedCopiesKept; ++slot)
+      engine::PlayerPrefs::SetString(
+          kDamagedCopyPrefix + std::to_string(slot),
+          engine::PlayerPrefs::GetString(kDamagedCopyPrefix + std::to_string(slot + 1)));
+  }
+  const std::string name = kDamagedCopyPrefix + std::to_string(slot);
+  std::string kept = "kept as \"" + name + "\"";
+  try {
+    engine::Runtime::current().service<engine::Settings>().store().SetString(name, json);
+  } catch (const std::exception& e) {
+    kept = "it could not be kept (" + std::string(e.what()) + ")";
+  }
+  const char* restored =
+      saved.record ? "the members that could be read are restored" : "nothing could be restored";
+  engine::Log::Error("Saved GameData is damaged (" + saved.Summary() + "); " + kept + ", " +
+                     restored);
+}
+
+void PlayFabManager::DropDamagedCopies() {
+  for (int slot = 1; slot <= kDamagedCopiesKept; ++slot)
+    engine::PlayerPrefs::DeleteKey(kDamagedCopyPrefix + std::to_string(slot));
 }
 
 void PlayFabManager::ApplyRestoredName(const std::string& playerName) {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/GameData.h"
 #include "game/online/BackendGateway.h"
+#include "game/online/SaveForm.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ class PlayFabManager : public engine::Component {
   enum class PlayFabStats { GameData = 0, TotalScore = 2 };
   static constexpr const char* kGameDataKey = "GameData";
   static constexpr const char* kTotalScoreStat = "TotalScore";
+  // A saved copy that cannot be read whole is kept in the settings store under
+  // "GameData.damaged.<n>" (n from 1, at most this many, the oldest dropped) until a later local
+  // copy reads back whole.
+  static constexpr const char* kDamagedCopyPrefix = "GameData.damaged.";
+  static constexpr int kDamagedCopiesKept = 3;
 
   static inline engine::Ref<PlayFabManager> Instance;
 
@@ -55,7 +61,11 @@ class PlayFabManager : public engine::Component {
 
  private:
   GameData& record() const;  // throws when the scene set no record
-  void Merge(const GameData& saved);
+  // Merges what can be read of the copy, setting it aside first when it is not whole.
+  void RestoreSavedCopy(const std::string& json);
+  void Merge(const SavedCopy& saved);
+  void SetAsideDamagedCopy(const std::string& json, const SavedCopy& saved);
+  void DropDamagedCopies();
   void ApplyRestoredName(const std::string& playerName);
 
   std::string _playFabUserIdentifier;

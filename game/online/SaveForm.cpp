@@ -1,9 +1,13 @@
 #include "game/online/SaveForm.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
-#include <string_view>
+#include <optional>
 
+#include "engine/services/JsonReader.h"
 #include "game/core/GameDataFields.h"
 
 namespace game {
@@ -14,6 +18,8 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
+
+constexpr std::size_t kSummaryLimit = 300;
 
 template <class Json>
 Json MemberValue(const GameData& record, const GameDataField& field) {
@@ -37,7 +43,26 @@ const char* KindName(const GameDataField& field) {
                     field.member);
 }
 
+// What a value is, in a few words: never the value itself, which may be huge or deep.
+std::string Described(const nlohmann::json& value) {
+  if (value.is_number() || value.is_boolean() || value.is_null()) return value.dump();
+  if (value.is_string()) return "a string";
+  if (value.is_array()) return "an array";
+  if (value.is_object()) return "an object";
+  return "no value";
+}
+
+// A whole number written with a fraction part (5.0) is still that number: reading it keeps the
+// player's count rather than dropping it.
+bool IsWholeInt32Float(const nlohmann::json& value) {
+  if (!value.is_number_float()) return false;
+  const double v = value.get<double>();
+  return std::isfinite(v) && std::floor(v) == v && v >= std::numeric_limits<int32_t>::min() &&
+         v <= std::numeric_limits<int32_t>::max();
+}
+
 bool FitsInt32(const nlohmann::json& value) {
+  if (IsWholeInt32Float(value)) return true;
   if (value.is_number_unsigned())
     return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
   if (!value.is_number_integer()) return false;
@@ -56,7 +81,10 @@ bool Accepts(const GameDataField& field, const nlohmann::json& value) {
 
 void Assign(GameData& record, const GameDataField& field, const nlohmann::json& value) {
   std::visit(Overloaded{
-                 [&](GameDataField::Integer m) { record.*m = value.get<int32_t>(); },
+                 [&](GameDataField::Integer m) {
+                   record.*m = IsWholeInt32Float(value) ? static_cast<int32_t>(value.get<double>())
+                                                        : value.get<int32_t>();
+                 },
                  [&](GameDataField::Flag m) { record.*m = value.get<bool>(); },
                  [&](GameDataField::Text m) {
                    if (value.is_null())
@@ -68,12 +96,121 @@ void Assign(GameData& record, const GameDataField& field, const nlohmann::json& 
              field.member);
 }
 
-void CheckMember(const GameDataField& field, const nlohmann::json& value) {
-  if (!Accepts(field, value))
-    throw SaveFormError("member \"" + std::string(field.name) + "\" must be " + KindName(field) +
-                        ", not " + value.dump());
+std::string WrongType(const GameDataField& field, const std::string& what) {
+  return "member \"" + std::string(field.name) + "\" must be " + KindName(field) + ", not " + what;
 }
+
+void CheckMember(const GameDataField& field, const nlohmann::json& value) {
+  if (!Accepts(field, value)) throw SaveFormError(WrongType(field, Described(value)));
+}
+
+// A save form is flat: a member that nests is recorded by name and dropped while parsing (the
+// parser keeps its own nesting on the heap), so no depth of input is kept or walked.
+struct FlatObject {
+  nlohmann::json members;
+  std::set<std::string, std::less<>> nested;
+};
+
+struct NotAnObject {};
+
+std::optional<FlatObject> ParseFlatObject(std::string_view text, std::string& error) {
+  FlatObject flat;
+  std::string memberName;
+  const auto keepFlat = [&](int depth, nlohmann::json::parse_event_t event,
+                            nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (depth == 0 && event == Event::array_start) throw NotAnObject{};
+    if (depth == 1 && event == Event::key) memberName = parsed.get<std::string>();
+    const bool opens = event == Event::object_start || event == Event::array_start;
+    if (opens && depth >= 1) {
+      if (depth == 1) flat.nested.insert(memberName);
+      return false;
+    }
+    return true;
+  };
+  try {
+    flat.members = nlohmann::json::parse(text.begin(), text.end(), keepFlat, true, false);
+  } catch (const NotAnObject&) {
+    error = "not a JSON object";
+    return std::nullopt;
+  } catch (const std::exception&) {
+    // The bounded reader words every other refusal; it fails on the same text.
+    error = engine::ReadJson(text, {.maxBytes = SavedCopy::kMaxBytes}).error;
+    if (error.empty()) error = "not JSON";
+    return std::nullopt;
+  }
+  if (!flat.members.is_object()) {
+    error = "not a JSON object";
+    return std::nullopt;
+  }
+  return flat;
+}
+
+// The text with every number too large for a double replaced by an empty array, so that the
+// rest of the copy can still be read; `replaced` says whether there was one.
+std::string WithoutOverflowingNumbers(std::string_view text, bool& replaced) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out.push_back(c);
+      if (c == '\\' && i + 1 < text.size())
+        out.push_back(text[++i]);
+      else if (c == '"')
+        inString = false;
+      ++i;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) ||
+            std::string_view("+-.eE").find(text[end]) != std::string_view::npos))
+      ++end;
+    const std::string token(text.substr(i, end - i));
+    if (std::isfinite(std::strtod(token.c_str(), nullptr))) {
+      out += token;
+    } else {
+      out += "[]";
+      replaced = true;
+    }
+    i = end;
+  }
+  return out;
+}
+
+std::optional<FlatObject> ParseSavedText(std::string_view text, std::string& error) {
+  if (text.size() > SavedCopy::kMaxBytes) {
+    error = engine::ReadJson(text, {.maxBytes = SavedCopy::kMaxBytes}).error;
+    return std::nullopt;
+  }
+  auto flat = ParseFlatObject(text, error);
+  if (flat) return flat;
+  bool replaced = false;
+  const std::string mended = WithoutOverflowingNumbers(text, replaced);
+  if (!replaced) return std::nullopt;
+  std::string ignored;
+  return ParseFlatObject(mended, ignored);
+}
+
 }  // namespace
+
+std::string SavedCopy::Summary() const {
+  std::string summary;
+  for (const std::string& problem : problems) {
+    if (!summary.empty()) summary += "; ";
+    summary += problem;
+    if (summary.size() > kSummaryLimit) return summary.substr(0, kSummaryLimit) + "...";
+  }
+  return summary;
+}
 
 nlohmann::ordered_json SaveFormJson(const GameData& record) {
   nlohmann::ordered_json form = nlohmann::ordered_json::object();
@@ -86,22 +223,43 @@ std::string WriteSaveForm(const GameData& record) {
   return SaveFormJson(record).dump();
 }
 
-std::unique_ptr<GameData> ReadSaveForm(const std::string& text) {
-  nlohmann::json form;
+SavedCopy ReadSavedCopy(std::string_view text) {
+  SavedCopy copy;
+  std::string error;
+  std::optional<FlatObject> flat;
   try {
-    form = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw SaveFormError(std::string("not JSON: ") + e.what());
+    flat = ParseSavedText(text, error);
+  } catch (const std::exception& e) {  // out of memory, at worst
+    error = e.what();
   }
-  if (!form.is_object()) throw SaveFormError("not a JSON object");
-  auto saved = std::make_unique<GameData>(GameData::BlankTag{});
+  if (!flat) {
+    copy.problems.push_back(error);
+    return copy;
+  }
+  copy.record = std::make_unique<GameData>(GameData::BlankTag{});
   for (const GameDataField& field : GameDataFields()) {
-    auto member = form.find(std::string(field.name));
-    if (member == form.end()) continue;
-    CheckMember(field, *member);
-    Assign(*saved, field, *member);
+    const std::string name(field.name);
+    if (flat->nested.contains(name)) {
+      copy.problems.push_back(WrongType(field, "a nested value or a number out of range"));
+      copy.unreadable.insert(name);
+      continue;
+    }
+    auto member = flat->members.find(name);
+    if (member == flat->members.end() || member->is_discarded()) continue;
+    if (!Accepts(field, *member)) {
+      copy.problems.push_back(WrongType(field, Described(*member)));
+      copy.unreadable.insert(name);
+      continue;
+    }
+    Assign(*copy.record, field, *member);
   }
-  return saved;
+  return copy;
+}
+
+std::unique_ptr<GameData> ReadSaveForm(const std::string& text) {
+  SavedCopy copy = ReadSavedCopy(text);
+  if (!copy.whole()) throw SaveFormError(copy.Summary());
+  return std::move(copy.record);
 }
 
 void OverwriteFields(GameData& record, const nlohmann::json& fields) {

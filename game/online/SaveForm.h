@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/core/GameData.h"
 
@@ -19,8 +23,25 @@ struct SaveFormError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads a saved copy. Unknown members are ignored; missing ones stay 0, false or null.
-// Throws SaveFormError, having changed nothing.
+// What could be read of a saved copy. Unknown members are ignored and missing ones stay 0, false
+// or null, as in a whole copy; a member of the wrong type (or one that nests, or a number out of
+// range) is left blank and named in `problems`.
+struct SavedCopy {
+  static constexpr std::size_t kMaxBytes = 1 << 20;
+
+  std::unique_ptr<GameData> record;               // null when the text is not a JSON object at all
+  std::vector<std::string> problems;              // empty for a whole save form
+  std::set<std::string, std::less<>> unreadable;  // the fields that were there but unreadable
+
+  bool whole() const { return problems.empty(); }
+  bool readable(std::string_view field) const { return record && !unreadable.contains(field); }
+  std::string Summary() const;  // the problems in one bounded sentence
+};
+
+// Never throws, whatever the text; nesting, size and numbers are bounded.
+SavedCopy ReadSavedCopy(std::string_view text);
+
+// Reads a whole saved copy; throws SaveFormError for anything less, having changed nothing.
 std::unique_ptr<GameData> ReadSaveForm(const std::string& text);
 
 // Overwrites the named fields of `record` in place from a JSON object of save-form members.

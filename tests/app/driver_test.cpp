@@ -34,19 +34,29 @@ struct DriverFixture : ::testing::Test {
 
 TEST_F(DriverFixture, BadLinesAnswerWithAnErrorAndTheDriverGoesOn) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* errorPart;
   };
-  for (Case c : {Case{"not json", "not valid JSON"}, Case{"[1,2]", "JSON object"},
-                 Case{R"({"x":1})", "\"cmd\""}, Case{R"({"cmd":"dance"})", "unknown command"},
-                 Case{R"({"cmd":"walk","to":"A","seconds":1})", "not available"},
-                 Case{R"({"cmd":"advance"})", "missing field \"seconds\""},
-                 Case{R"({"cmd":"advance","seconds":"1"})", "must be a number"},
-                 Case{R"({"cmd":"advance","seconds":-1})", "between"},
-                 Case{R"({"cmd":"teleport","name":"Ghost","position":[0,0,0]})", "no such object"},
-                 Case{R"({"cmd":"teleport","name":"WinPanel","position":[0,0]})", "[x, y, z]"},
-                 Case{R"({"cmd":"until","seconds":1})", "needs"}}) {
-    SCOPED_TRACE(c.line);
+  for (Case c :
+       {Case{"not json", "not valid JSON"}, Case{"[1,2]", "JSON object"},
+        Case{R"({"x":1})", "\"cmd\""}, Case{R"({"cmd":"dance"})", "unknown command"},
+        Case{R"({"cmd":"walk","to":"A","seconds":1})", "not available"},
+        Case{R"({"cmd":"advance"})", "missing field \"seconds\""},
+        Case{R"({"cmd":"advance","seconds":"1"})", "must be a number"},
+        Case{R"({"cmd":"advance","seconds":-1})", "between"},
+        Case{R"({"cmd":"teleport","name":"Ghost","position":[0,0,0]})", "no such object"},
+        Case{R"({"cmd":"teleport","name":"WinPanel","position":[0,0]})", "[x, y, z]"},
+        Case{R"({"cmd":"until","seconds":1})", "needs"},
+        Case{R"({"cmd":"teleport","name":"WinPanel","position":[1e300,0,0]})",
+             "each coordinate of \"position\" must be from -100000"},
+        Case{R"({"cmd":"teleport","name":"WinPanel","position":[0,-100001,0]})", "must be from"},
+        Case{R"({"cmd":"advance","seconds":1e400})", "out of range"},
+        Case{R"({"cmd":"status","x":)" + std::string(100000, '[') + "1" + std::string(100000, ']') +
+                 "}",
+             "deeper than the limit of 64"},
+        Case{"{\"cmd\":\"status\",\"pad\":\"" + std::string(Driver::kMaxLineBytes, ' ') + "\"}",
+             "longer than the limit of 1048576 bytes"}}) {
+    SCOPED_TRACE(c.line.substr(0, 80));
     Json a = Ask(c.line);
     EXPECT_EQ(a["ok"], false);
     EXPECT_NE(a["error"].get<std::string>().find(c.errorPart), std::string::npos) << a.dump();
@@ -103,4 +113,23 @@ TEST_F(DriverFixture, PointerHoldsUntilReleased) {
   EXPECT_TRUE(rt.input().pointerDown);
   Ask(R"({"cmd":"pointer","down":false})");
   EXPECT_FALSE(rt.input().pointerDown);
+}
+
+TEST(DriverLimits, ACommandStopsWithAnErrorAfterTheMostFramesOneMayRun) {
+  engine::Runtime rt;
+  int frames = 0;
+  // A frame that takes no time at all: "advance" alone would never return.
+  Driver driver{rt, Driver::Hooks{[&frames] {
+                                    ++frames;
+                                    return 0.0;
+                                  },
+                                  [] { return Json(nullptr); }}};
+  RegisterTimeCommands(driver);
+  const Json answer = Json::parse(driver.Handle(R"({"cmd":"advance","seconds":1})"));
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_NE(answer["error"].get<std::string>().find("10000000 frames"), std::string::npos);
+  EXPECT_EQ(frames, Driver::kMaxFramesPerCommand);
+  // The count starts again with each command.
+  EXPECT_EQ(Json::parse(driver.Handle(R"({"cmd":"frames","count":5})"))["ok"], true);
+  EXPECT_EQ(frames, Driver::kMaxFramesPerCommand + 5);
 }

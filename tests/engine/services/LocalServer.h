@@ -29,6 +29,9 @@ class LocalServer {
     server_.Post("/echo", echo);
     server_.Put("/echo", echo);
     server_.Delete("/echo", echo);
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(3 << 20, 'b'), "text/plain");
+    });
     server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/hello");
     });

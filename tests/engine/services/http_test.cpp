@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "FileText.h"
 #include "LocalServer.h"
 #include "TempFolder.h"
@@ -71,20 +73,6 @@ TEST_F(HttpTest, StopsWhenCancelled) {
   EXPECT_EQ(response.error, "cancelled");
 }
 
-TEST_F(HttpTest, ABodyOverTheBoundIsRefusedAndOneWithinItKept) {
-  HttpRequest request;
-  request.url = server.url("/hello");
-  request.maxBodyBytes = 9;  // "hello farm" is 10 bytes
-  const HttpResponse refused = Http::Send(request);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_THAT(refused.error, HasSubstr("larger than 9 bytes"));
-  EXPECT_EQ(refused.body, "");
-  request.maxBodyBytes = 10;
-  const HttpResponse kept = Http::Send(request);
-  EXPECT_TRUE(kept.ok) << kept.error;
-  EXPECT_EQ(kept.body, "hello farm");
-}
-
 TEST(HttpFailures, AreAnswersWithAMessage) {
   struct Case {
     std::string url;
@@ -139,13 +127,32 @@ TEST(HttpFile, AMissingFileIsAFailureNamingThePath) {
   }
 }
 
-TEST(HttpFile, AFileOverTheBodyBoundIsRefusedUnread) {
+TEST_F(HttpTest, AnAnswerLongerThanTheLimitIsAFailure) {
+  HttpRequest request;
+  request.url = server.url("/big");
+  request.maxBodyBytes = 1 << 20;
+  const HttpResponse refused = Http::Send(request);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.body.empty());
+  EXPECT_THAT(refused.error, HasSubstr("larger than the limit of 1048576 bytes"));
+  request.maxBodyBytes = 3 << 20;
+  const HttpResponse taken = Http::Send(request);
+  EXPECT_TRUE(taken.ok) << taken.error;
+  EXPECT_EQ(taken.body.size(), 3u << 20);
+}
+
+TEST(HttpFile, AFileLongerThanTheLimitOrNotARegularFileIsAFailure) {
   TempFolder folder;
-  WriteText(folder / "big.json", std::string(64, 'x'));
+  WriteText(folder / "big.json", std::string(2000, 'x'));
   HttpRequest request;
   request.url = "file://" + (folder / "big.json").string();
-  request.maxBodyBytes = 63;
-  const HttpResponse response = Http::Send(request);
-  EXPECT_FALSE(response.ok);
-  EXPECT_THAT(response.error, HasSubstr("larger than 63 bytes"));
+  request.maxBodyBytes = 1000;
+  const HttpResponse refused = Http::Send(request);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_THAT(refused.error, HasSubstr("larger than the limit"));
+
+  const auto fifo = folder / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const HttpResponse fromFifo = Http::Get("file://" + fifo.string(), 5);  // never blocks
+  EXPECT_FALSE(fromFifo.ok);
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,4 +133,30 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedAsAnError) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].level, LogLevel::Error);
   EXPECT_THAT(entries[0].text, ::testing::HasSubstr("missing-folder"));
+}
+
+TEST_F(LogTest, OpeningKeepsTheLastFewLogsNewestNumberedHighest) {
+  TempFolder folder;
+  const auto path = folder / "game.log";
+  for (int run = 1; run <= 5; ++run) {
+    ASSERT_TRUE(Log::OpenFile(path, 3));
+    Log::Info("run " + std::to_string(run));
+    Log::CloseFile();
+  }
+  EXPECT_EQ(ReadText(path), "[info] run 5\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "game.log.1"));
+  EXPECT_EQ(ReadText(folder / "game.log.2"), "[info] run 2\n");
+  EXPECT_EQ(ReadText(folder / "game.log.3"), "[info] run 3\n");
+  EXPECT_EQ(ReadText(folder / "game.log.4"), "[info] run 4\n");
+}
+
+TEST_F(LogTest, OnlyARegularFileIsOpenedAndAFifoNeverBlocks) {
+  TempFolder folder;
+  const auto fifo = folder / "game.log";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_FALSE(Log::OpenFile(fifo, 3));
+  const auto entries = Log::Entries().entries;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_THAT(entries[0].text, ::testing::HasSubstr(fifo.string()));
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }

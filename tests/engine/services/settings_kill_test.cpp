@@ -116,7 +116,7 @@ TEST(SettingsStoreKill, AKillAtAnyMomentLeavesTheOldOrTheNewValue) {
     if (std::filesystem::exists(temporary)) ++killsDuringAWrite;
 
     SettingsStore reopened(folder.path());
-    ASSERT_FALSE(std::filesystem::exists(folder / SettingsStore::kDamagedFileName));
+    ASSERT_FALSE(std::filesystem::exists(folder / "prefs.json.bad.1")) << "set aside as damaged";
     const auto entries = reopened.entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("anchor"), "kept");

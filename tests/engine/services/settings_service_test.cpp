@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "FileText.h"
 #include "TempFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Log.h"
@@ -41,8 +44,8 @@ TEST_F(SettingsServiceTest, PlayerPrefsUseTheStoreOpenedAtBoot) {
   PlayerPrefs::DeleteKey("coins");
   EXPECT_TRUE(PlayerPrefs::HasKey("level"));
   EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
-  EXPECT_EQ(SettingsStore(folder.path()).entries(),
-            (std::map<std::string, std::string>{{"level", "7"}}));
+  EXPECT_EQ(nlohmann::json::parse(ReadText(folder / SettingsStore::kFileName)),
+            nlohmann::json({{"level", "7"}}));
 }
 
 TEST_F(SettingsServiceTest, BeforeOpeningTheStoreIsInMemoryAndOpeningDropsItWithAWarning) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Settings.h"
 #include "game/core/GameDataAsset.h"
 #include "game/online/SaveForm.h"
+#include "tests/engine/services/TempFolder.h"
 #include "tests/game/core/LogCapture.h"
 
 namespace {
@@ -195,33 +199,124 @@ TEST_F(PlayFabManagerTest, FirstRunFlagIsTakenFromTheSavedCopyEitherWay) {
   EXPECT_TRUE(Record()->FirstTime);
 }
 
-TEST_F(PlayFabManagerTest, ADamagedLocalCopyChangesNothingAndStartUpGoesOn) {
-  for (const char* damaged : {"{\"LevelCompleted\":7,", "[1,2]", R"({"LevelCompleted":"7"})"}) {
-    Runtime fresh;  // a new launch each time
-    fresh.scenes().Register("MainMenu", [&](Scene& scene) {
-      scene.Create("PlayFabManager").AddComponent<PlayFabManager>().Gdata =
-          fresh.service<game::GameDataAsset>().record();
+// One launch of the game: a fresh runtime on the settings folder (in memory without one), the
+// given local copy stored, and the menu's first frames run.
+struct Launch {
+  explicit Launch(const std::optional<std::string>& localCopy,
+                  const std::optional<std::filesystem::path>& folder = std::nullopt) {
+    if (folder) rt.service<engine::Settings>().Open(*folder);
+    rt.scenes().Register("MainMenu", [this](Scene& scene) {
+      scene.Create("PlayFabManager").AddComponent<PlayFabManager>().Gdata = record;
       scene.Create("AfterProfile").AddComponent<StartProbe>();
     });
-    auto& store = fresh.service<engine::Settings>().store();
-    store.SetString("GameData", damaged);
-    auto record = fresh.service<game::GameDataAsset>().record();
-    const std::string before = game::WriteSaveForm(*record);
-    LogCapture capture;
-
-    fresh.LoadSceneNow("MainMenu");
-    fresh.RunFrame();
-    fresh.RunFrame();
-
-    EXPECT_EQ(game::WriteSaveForm(*record), before) << damaged;
-    EXPECT_EQ(store.GetString("GameData"), damaged);  // kept for whoever wants to look at it
-    EXPECT_TRUE(fresh.FindObjectOfType<StartProbe>()->started);
-    auto entries = capture.entries();
-    ASSERT_EQ(entries.size(), 2u) << damaged;
-    EXPECT_EQ(entries[0].text, "Updating Data From Server");
-    EXPECT_EQ(entries[1].level, engine::LogLevel::Error);
-    EXPECT_EQ(entries[1].text.rfind("Saved GameData cannot be read", 0), 0u) << entries[1].text;
+    if (localCopy) store().SetString("GameData", *localCopy);
+    rt.LoadSceneNow("MainMenu");
+    rt.RunFrame();
+    rt.RunFrame();
   }
+  engine::SettingsStore& store() { return rt.service<engine::Settings>().store(); }
+  std::vector<engine::LogLine> errors() const {
+    std::vector<engine::LogLine> errors;
+    for (const auto& entry : log.entries())
+      if (entry.level == engine::LogLevel::Error) errors.push_back(entry);
+    return errors;
+  }
+
+  Runtime rt;
+  LogCapture log;
+  std::shared_ptr<GameData> record = rt.service<game::GameDataAsset>().record();
+};
+
+std::string Deep(int depth) {
+  return std::string(static_cast<size_t>(depth), '[') +
+         std::string(static_cast<size_t>(depth), ']');
+}
+
+TEST_F(PlayFabManagerTest, AnUnreadableLocalCopyIsSetAsideOnceAndStartUpGoesOn) {
+  for (const std::string& damaged :
+       std::vector<std::string>{"{\"LevelCompleted\":7,", "[1,2]", Deep(100000), "1e400",
+                                "{\"x\":\"" + std::string(1 << 20, 'x') + "\"}"}) {
+    SCOPED_TRACE(damaged.substr(0, 30));
+    Launch launch(damaged);
+    GameData fresh;
+
+    EXPECT_EQ(game::WriteSaveForm(*launch.record), game::WriteSaveForm(fresh));
+    EXPECT_EQ(launch.store().GetString("GameData.damaged.1"), damaged);
+    EXPECT_TRUE(launch.rt.FindObjectOfType<StartProbe>()->started);
+    const auto errors = launch.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text.rfind("Saved GameData is damaged (", 0), 0u) << errors[0].text;
+    EXPECT_NE(errors[0].text.find("kept as \"GameData.damaged.1\""), std::string::npos);
+    EXPECT_LT(errors[0].text.size(), 500u);
+  }
+}
+
+TEST_F(PlayFabManagerTest, TheReadableMembersOfADamagedCopyAreMergedAndTheCopyIsKept) {
+  // A player at level 5 with 4,000 points whose coin count was damaged.
+  const std::string damaged =
+      R"({"LevelCompleted":5,"TotalScores":4000,"Coins":"lots","Cash":1e400,)"
+      R"("PlayerName":"Zara","SetPlayerName":true,"FirstTime":false})";
+  Launch launch(damaged);
+
+  EXPECT_EQ(launch.record->LevelCompleted, 5);
+  EXPECT_EQ(launch.record->TotalScores, 4000);
+  EXPECT_EQ(launch.record->Coins, GameData::kStartingCoins);
+  EXPECT_EQ(launch.record->Cash, 0);
+  EXPECT_EQ(launch.record->PlayerName, "Zara");
+  EXPECT_TRUE(launch.record->SetPlayerName);
+  EXPECT_FALSE(launch.record->FirstTime);
+  EXPECT_EQ(launch.store().GetString("GameData"), game::WriteSaveForm(*launch.record));
+  EXPECT_EQ(launch.store().GetString("GameData.damaged.1"), damaged);
+  const auto errors = launch.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find("\"Coins\""), std::string::npos);
+  EXPECT_NE(errors[0].text.find("\"Cash\""), std::string::npos);
+}
+
+TEST_F(PlayFabManagerTest, AnUnreadableFirstRunFlagLeavesTheRecordsFlag) {
+  Launch launch(R"({"LevelCompleted":2,"FirstTime":"no"})");
+  EXPECT_EQ(launch.record->LevelCompleted, 2);
+  EXPECT_TRUE(launch.record->FirstTime);
+}
+
+TEST_F(PlayFabManagerTest, DamagedCopiesAreKeptUntilALaterCopyReadsBackWhole) {
+  TempFolder folder;
+  const std::string first = R"({"LevelCompleted":5,"Coins":"a"})";
+  const std::string second = R"({"LevelCompleted":6,"Coins":"b"})";
+  {
+    Launch launch(first, folder.path());
+    EXPECT_EQ(launch.record->LevelCompleted, 5);
+  }
+  {
+    Launch launch(second, folder.path());
+    EXPECT_EQ(launch.store().GetString("GameData.damaged.1"), first);
+    EXPECT_EQ(launch.store().GetString("GameData.damaged.2"), second);
+  }
+  {
+    Launch launch(std::nullopt, folder.path());  // the copy the last launch saved is whole
+    EXPECT_EQ(launch.record->LevelCompleted, 6);
+    EXPECT_FALSE(launch.store().HasKey("GameData.damaged.1"));
+    EXPECT_FALSE(launch.store().HasKey("GameData.damaged.2"));
+    EXPECT_TRUE(launch.errors().empty());
+  }
+}
+
+TEST_F(PlayFabManagerTest, AtMostThreeDamagedCopiesAreKeptTheOldestDropped) {
+  TempFolder folder;
+  for (int n = 1; n <= 4; ++n) Launch launch("damaged " + std::to_string(n), folder.path());
+  Launch fifth("damaged 5", folder.path());
+  EXPECT_EQ(fifth.store().GetString("GameData.damaged.1"), "damaged 3");
+  EXPECT_EQ(fifth.store().GetString("GameData.damaged.2"), "damaged 4");
+  EXPECT_EQ(fifth.store().GetString("GameData.damaged.3"), "damaged 5");
+  EXPECT_FALSE(fifth.store().HasKey("GameData.damaged.4"));
+}
+
+TEST_F(PlayFabManagerTest, ADamagedCopyFromTheBackendIsSetAsideToo) {
+  PlayFabManager& profile = Start();
+  Record()->LevelCompleted = 3;
+  profile.UpdateDataLocally(R"({"LevelCompleted":8,"Coins":[]})", "GameData");
+  EXPECT_EQ(Record()->LevelCompleted, 8);
+  EXPECT_EQ(Store().GetString("GameData.damaged.1"), R"({"LevelCompleted":8,"Coins":[]})");
 }
 
 TEST_F(PlayFabManagerTest, AnotherKeyIsNotMergedButTheRecordIsSaved) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,11 +114,120 @@ TEST(SaveForm, ReaderIgnoresUnknownMembersAndLeavesMissingOnesBlank) {
   EXPECT_FALSE(saved->FirstPriorityInterstitial.has_value());
 }
 
+std::string Deep(int depth) {
+  return std::string(static_cast<size_t>(depth), '[') +
+         std::string(static_cast<size_t>(depth), ']');
+}
+
 TEST(SaveForm, ReaderRefusesWhatIsNoSaveForm) {
-  for (const char* text : {"", "not json", "{\"Coins\":", "[]", "null", "42", "\"GameData\"",
-                           R"({"Coins":"80"})", R"({"Coins":1.5})", R"({"Coins":null})",
-                           R"({"Coins":3000000000})", R"({"FirstTime":1})", R"({"PlayerName":7})"})
+  for (const std::string& text : std::vector<std::string>{
+           "", "not json", "{\"Coins\":", "[]", "null", "42", "\"GameData\"", R"({"Coins":"80"})",
+           R"({"Coins":1.5})", R"({"Coins":null})", R"({"Coins":3000000000})", R"({"FirstTime":1})",
+           R"({"PlayerName":7})", R"({"Coins":1e400})", "{\"Coins\":" + Deep(100000) + "}",
+           "{\"x\":\"" + std::string(1 << 20, 'x') + "\"}"})
+    EXPECT_THROW(game::ReadSaveForm(text), game::SaveFormError) << text.substr(0, 40);
+}
+
+// What a damaged copy still gives: the members that read, blank ones where they do not.
+struct PartCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> unreadable;
+  int32_t levelCompleted;
+  std::optional<std::string> playerName;
+};
+
+class SavedCopyParts : public testing::TestWithParam<PartCase> {};
+
+TEST_P(SavedCopyParts, KeepTheMembersThatCanBeRead) {
+  const PartCase& c = GetParam();
+  const game::SavedCopy copy = game::ReadSavedCopy(c.text);
+  ASSERT_TRUE(copy.record) << copy.Summary();
+  EXPECT_EQ(copy.record->LevelCompleted, c.levelCompleted);
+  EXPECT_EQ(copy.record->TotalScores, 4000);
+  EXPECT_EQ(copy.record->PlayerName, c.playerName);
+  EXPECT_EQ(std::vector<std::string>(copy.unreadable.begin(), copy.unreadable.end()), c.unreadable);
+  EXPECT_EQ(copy.whole(), c.unreadable.empty());
+  EXPECT_EQ(copy.problems.size(), c.unreadable.size());
+  for (const std::string& field : c.unreadable) {
+    EXPECT_FALSE(copy.readable(field));
+    EXPECT_NE(copy.Summary().find("\"" + field + "\""), std::string::npos) << copy.Summary();
+  }
+  EXPECT_LT(copy.Summary().size(), 400u) << "names the member, never dumps its value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SavedCopyParts,
+    testing::Values(
+        PartCase{"WrongType",
+                 R"({"LevelCompleted":5,"TotalScores":4000,"Coins":"lots"})",
+                 {"Coins"},
+                 5,
+                 std::nullopt},
+        PartCase{"NumberOutOfRange",
+                 R"({"LevelCompleted":5,"TotalScores":4000,"Coins":1e400})",
+                 {"Coins"},
+                 5,
+                 std::nullopt},
+        PartCase{"SeveralOutOfRange",
+                 R"({"Cash":-1e400,"LevelCompleted":5,"TotalScores":4000,"Coins":2E+999})",
+                 {"Cash", "Coins"},
+                 5,
+                 std::nullopt},
+        PartCase{
+            "NumbersInsideTextsAreNotTouched",
+            R"({"PlayerName":"1e400 \" 2e999","LevelCompleted":5,"TotalScores":4000,"Coins":1e400})",
+            {"Coins"},
+            5,
+            "1e400 \" 2e999"},
+        PartCase{"DeepMember",
+                 "{\"LevelCompleted\":5,\"TotalScores\":4000,\"Coins\":" + Deep(100000) + "}",
+                 {"Coins"},
+                 5,
+                 std::nullopt},
+        PartCase{"DeepUnknownMemberIsIgnored",
+                 "{\"LevelCompleted\":5,\"TotalScores\":4000,\"Extra\":" + Deep(100000) + "}",
+                 {},
+                 5,
+                 std::nullopt},
+        PartCase{"IntegerTooLarge",
+                 R"({"LevelCompleted":3000000000,"TotalScores":4000})",
+                 {"LevelCompleted"},
+                 0,
+                 std::nullopt},
+        PartCase{"NameOfWrongType",
+                 R"({"LevelCompleted":5,"TotalScores":4000,"PlayerName":{}})",
+                 {"PlayerName"},
+                 5,
+                 std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveForm, AWholeNumberWithAFractionPartIsThatNumber) {
+  const auto saved = game::ReadSaveForm(R"({"LevelCompleted":5.0,"TotalScores":4e3,"Cash":-2.0})");
+  EXPECT_EQ(saved->LevelCompleted, 5);
+  EXPECT_EQ(saved->TotalScores, 4000);
+  EXPECT_EQ(saved->Cash, -2);
+  for (const char* text : {R"({"Coins":1.5})", R"({"Coins":3e9})", R"({"Coins":-3e9})"})
     EXPECT_THROW(game::ReadSaveForm(text), game::SaveFormError) << text;
+}
+
+TEST(SaveForm, ATextThatIsNoObjectGivesNothingAndSaysWhy) {
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  for (const Case& c : std::vector<Case>{{"", "syntax error"},
+                                         {"{\"LevelCompleted\":5,", "syntax error"},
+                                         {"[1,2]", "not a JSON object"},
+                                         {Deep(100000), "not a JSON object"},
+                                         {"1e400", "out of range"},
+                                         {"\"text\"", "not a JSON object"},
+                                         {std::string((1 << 20) + 1, ' '), "limit"}}) {
+    const game::SavedCopy copy = game::ReadSavedCopy(c.text);
+    EXPECT_FALSE(copy.record) << c.text.substr(0, 40);
+    EXPECT_FALSE(copy.whole());
+    EXPECT_NE(copy.Summary().find(c.reason), std::string::npos) << copy.Summary();
+  }
 }
 
 TEST(OverwriteFields, SetsNamedFieldsInPlace) {
