@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdConfigAddress.h"
 #include "game/core/GameManager.h"
+#include "game/core/OpenAddress.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
+  content::StartBackgroundWork(*runtime_);
+  if (!options_.headless) runtime_->service<engine::RenderSystem>().PreloadFont();
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
       *runtime_, Driver::Hooks{[this] { return RunFrame(); },
@@ -56,6 +59,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 }
 
 GameApp::~GameApp() {
+  // The sound device may still be opening on its thread; SDL must outlive that.
+  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->WaitForDevice();
   driver_.reset();
   window_.reset();
   runtime_.reset();
@@ -102,6 +107,9 @@ void GameApp::OpenServices() {
   runtime_->service<game::AdConfigAddress>().url = options_.adsConfigUrl;
   auto& settings = runtime_->service<engine::Settings>();
   settings.Open(std::move(lock));
+  auto& addresses = runtime_->service<game::WebAddresses>();
+  addresses.storePage = options_.storePage;
+  addresses.privacyPolicy = options_.privacyPolicy;
   for (const std::string& pref : options_.prefs) {
     auto eq = pref.find('=');
     try {

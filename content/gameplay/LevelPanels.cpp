@@ -2,6 +2,8 @@
 
 #include "content/gameplay/Bindings.h"
 #include "content/level/PanelBuilder.h"
+#include "engine/core/Runtime.h"
+#include "game/core/OpenAddress.h"
 #include "game/level/HintPanelHandler.h"
 #include "game/level/ObjectiveHandler.h"
 #include "game/level/RateusPanelHandler.h"
@@ -141,7 +143,7 @@ void RateUs(engine::GameObject& canvas, UIManager& manager) {
   handler.RateusNowBtn = &panel.button(1);
   handler.MaybLAterBtn = &panel.button(2);
   handler.BackBtn = &panel.button(3);
-  handler.RateUsAndriod = kStorePage;
+  handler.RateUsAndriod = engine::Runtime::current().service<game::WebAddresses>().storePage;
   panel.button(1).onClick.AddListener(Call(handler, &game::RateusPanelHandler::RateUsButtonClick));
   panel.button(2).onClick.AddListener(
       Call(handler, &game::RateusPanelHandler::OnRateUsPanelClosser));

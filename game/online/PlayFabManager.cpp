@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "game/core/PublishedInstance.h"
+#include "game/frontend/MainMenuHandler.h"
 #include "game/online/SaveForm.h"
 
 namespace game {
@@ -116,10 +117,13 @@ void PlayFabManager::DropDamagedCopies() {
     engine::PlayerPrefs::DeleteKey(kDamagedCopyPrefix + std::to_string(slot));
 }
 
+// The published main menu shows the name, marks it set, sends the display name and saves; with no
+// menu in the run (a level started directly) the record keeps the name all the same.
 void PlayFabManager::ApplyRestoredName(const std::string& playerName) {
-  if (!applyRestoredName) return;
+  MainMenuHandler* menu = MainMenuHandler::instance.get();
+  if (!menu) return;
   try {
-    applyRestoredName(playerName);
+    menu->UpdatePlayerName(playerName);
   } catch (const std::exception& e) {
     // Showing the name is not worth the rest of the restore.
     engine::Log::Error(std::string("Restoring the player name failed: ") + e.what());

@@ -43,10 +43,6 @@ class PlayFabManager : public engine::Component {
   // Where the record goes in the cloud. Until the backend client is wired, a backend that refuses
   // every request as one made before a login.
   std::shared_ptr<BackendGateway> backend = std::make_shared<NotLoggedInBackend>();
-  // Applies a restored name the way the main menu's UpdatePlayerName does (shows it, marks it set,
-  // sends the display name and saves). Set by the scene to reach the published main menu; the
-  // record keeps the name even when nothing is set.
-  std::function<void(const std::string&)> applyRestoredName;
 
   void SendGameData();
   void SaveUserCustomDatatoServer(const std::string& key, const std::string& value);
