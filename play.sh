@@ -38,4 +38,9 @@ else
   set -- --offline "$@"
 fi
 
+# The project's own ad configuration and campaign (made by the build), unless one is given.
+if [[ " $* " != *" --ads-config-url "* ]]; then
+  set -- --ads-config-url "file://$PWD/build/content/ads/ads-config.json" "$@"
+fi
+
 build/farmday "$@"

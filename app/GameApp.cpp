@@ -21,6 +21,7 @@
 #include "engine/services/Settings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdConfigAddress.h"
 #include "game/core/GameManager.h"
 #include "game/core/OpenAddress.h"
 #include "platform/backend/BackendService.h"
@@ -55,6 +56,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterAudioCommands(*driver_);
   RegisterRecordCommands(*driver_);
   RegisterWorldCommands(*driver_);
+  RegisterAdCommands(*driver_);
   RegisterScreenshotCommand();
   Boot();
 }
@@ -105,6 +107,7 @@ void GameApp::OpenServices() {
   // The lock comes first: a second copy must leave the first one's log alone too.
   engine::FolderLock lock(options_.settingsDir);
   engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log", kLogsKept);
+  runtime_->service<game::AdConfigAddress>().url = options_.adsConfigUrl;
   auto& settings = runtime_->service<engine::Settings>();
   settings.Open(std::move(lock));
   auto& addresses = runtime_->service<game::WebAddresses>();

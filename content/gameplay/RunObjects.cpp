@@ -1,5 +1,6 @@
 #include "content/gameplay/RunObjects.h"
 
+#include "content/ads/AdManagerSettings.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -21,7 +22,8 @@ void MakeRunObjects(engine::Runtime& runtime) {
   lasting.Create("GameManager").AddComponent<game::GameManager>().GData = record;
   lasting.Create("PlayFabManager").AddComponent<game::PlayFabManager>().Gdata = record;
   lasting.Create("OnStart").AddComponent<game::OnStart>();
-  lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>();
+  content::ads::SetUpMonetizationManager(
+      lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>(), runtime);
   game::SoundManager::Instance();
 }
 
