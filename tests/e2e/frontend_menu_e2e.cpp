@@ -154,9 +154,15 @@ TEST(MainMenu, LinksWithoutAnAddressOpenNothingAndSaySo) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   game.Click("RateUsBtn");
   game.Click("PrivacyBtnClick");
+  // The offline login and the push check log from other threads at moments of their own, so
+  // only the links' lines are compared.
   const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  EXPECT_EQ(log, Json::array({"No store page address is set; nothing to open",
-                              "No privacy policy address is set; nothing to open"}));
+  Json linkLines = Json::array();
+  for (const Json& line : log)
+    if (line.get<std::string>().find("nothing to open") != std::string::npos)
+      linkLines.push_back(line);
+  EXPECT_EQ(linkLines, Json::array({"No store page address is set; nothing to open",
+                                    "No privacy policy address is set; nothing to open"}));
 }
 
 // Escape (the phone's back button) closes the panel on top, or offers to leave.
