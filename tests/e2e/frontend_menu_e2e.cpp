@@ -96,7 +96,10 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonEnable");
 
   const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  EXPECT_EQ(log, Json::array({"Music StatusFalse", "Music StatusTrue"}));
+  Json musicLines = Json::array();  // other threads may log meanwhile
+  for (const Json& line : log)
+    if (line.get<std::string>().starts_with("Music Status")) musicLines.push_back(line);
+  EXPECT_EQ(musicLines, Json::array({"Music StatusFalse", "Music StatusTrue"}));
   Json ops = Json::array();
   const Json events = game.Ok({{"cmd", "sounds"}, {"since", soundsSince}})["events"];
   for (const Json& e : events)
