@@ -95,11 +95,8 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   game.Click("MusicButton");
   EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonEnable");
 
-  const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  Json musicLines = Json::array();  // other threads may log meanwhile
-  for (const Json& line : log)
-    if (line.get<std::string>().starts_with("Music Status")) musicLines.push_back(line);
-  EXPECT_EQ(musicLines, Json::array({"Music StatusFalse", "Music StatusTrue"}));
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "Music Status"),
+            Json::array({"Music StatusFalse", "Music StatusTrue"}));
   Json ops = Json::array();
   const Json events = game.Ok({{"cmd", "sounds"}, {"since", soundsSince}})["events"];
   for (const Json& e : events)
@@ -119,8 +116,7 @@ TEST(MainMenu, TheEffectsSwitchIsReachedByItsNameAndLogsItsState) {
   game.Click("EffectsButton");
   EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "EffectsButton"}})["sprite"],
             "EffectButtonDisable");
-  EXPECT_EQ(game.Ok({{"cmd", "log"}, {"since", since}})["lines"],
-            Json::array({"Effects StatusFalse"}));
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "Effects Status"), Json::array({"Effects StatusFalse"}));
 }
 
 TEST(MainMenu, OpeningTheInformationClosesTheSettingsWithTwoClicks) {
@@ -157,15 +153,9 @@ TEST(MainMenu, LinksWithoutAnAddressOpenNothingAndSaySo) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   game.Click("RateUsBtn");
   game.Click("PrivacyBtnClick");
-  // The offline login and the push check log from other threads at moments of their own, so
-  // only the links' lines are compared.
-  const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  Json linkLines = Json::array();
-  for (const Json& line : log)
-    if (line.get<std::string>().find("nothing to open") != std::string::npos)
-      linkLines.push_back(line);
-  EXPECT_EQ(linkLines, Json::array({"No store page address is set; nothing to open",
-                                    "No privacy policy address is set; nothing to open"}));
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "nothing to open"),
+            Json::array({"No store page address is set; nothing to open",
+                         "No privacy policy address is set; nothing to open"}));
 }
 
 // Escape (the phone's back button) closes the panel on top, or offers to leave.
