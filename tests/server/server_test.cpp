@@ -266,6 +266,8 @@ TEST_P(ServerTest, DisplayNamesAreCheckedAndStoredAsPlainText) {
       {"   ", false},
       {"tab\there", false},
       {"", false},
+      {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", false},  // zero-width spaces only
+      {"\xE2\x80\xAEgnp.exe", false},                   // right-to-left override
   };
   for (const Case& c : cases) {
     ApiAnswer answer = api_->Post(wire::kDisplayName, {{"displayName", c.name}}, session);
