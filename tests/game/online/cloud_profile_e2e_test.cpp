@@ -39,7 +39,13 @@ TEST(CloudProfileEndToEnd, AFirstRunCreatesTheAccountPushesTheRecordAndTheNextIn
   {
     DrivenGame game({"--backend-url", server.url(), "--device-id", device});
     ASSERT_TRUE(StepUntilLogged(game, "Data Send to PlayFab Server Sucessfully"));
-    const Lines lines = game.LogLines();
+    // The push hook logs from its worker thread, so its lines fall anywhere among these.
+    Lines lines = game.LogLines();
+    std::erase_if(lines, [](const std::string& line) {
+      return line.rfind("Received Registration Token: ", 0) == 0 ||
+             line.rfind("Received a new message from: ", 0) == 0 ||
+             line.rfind("Could not resolve all Firebase dependencies: ", 0) == 0;
+    });
     const long created = IndexOf(lines, "User Created First Time");
     ASSERT_GE(created, 0);
     EXPECT_EQ(lines.at(created + 1), "Poping Out Naming Pannel");
