@@ -29,6 +29,7 @@ inline constexpr const char* kStatisticsUpdate = "/v1/account/statistics/update"
 inline constexpr const char* kLeaderboard = "/v1/leaderboard/get";
 // Operator calls (operator token header).
 inline constexpr const char* kOperatorPush = "/v1/operator/push";
+inline constexpr const char* kOperatorStatisticVersion = "/v1/operator/statistic-version";
 
 inline constexpr const char* kSessionHeader = "X-Session-Token";
 inline constexpr const char* kPushTokenHeader = "X-Push-Token";

@@ -80,6 +80,7 @@ std::string ReadServedFile(const std::filesystem::path& file) {
 }
 
 using PlainCall = json (Service::*)(const json&);
+// Calls that take a header's token (session or operator) and the body.
 using SessionCall = json (Service::*)(const std::string&, const json&);
 
 void Post(httplib::Server& http, Service& service, const char* path, PlainCall call) {
@@ -92,6 +93,14 @@ void PostWithSession(httplib::Server& http, Service& service, const char* path, 
   http.Post(path, [&service, call](const httplib::Request& req, httplib::Response& res) {
     Answer(req, res, [&] {
       return (service.*call)(req.get_header_value(kSessionHeader), RequestObject(req));
+    });
+  });
+}
+
+void PostWithOperator(httplib::Server& http, Service& service, const char* path, SessionCall call) {
+  http.Post(path, [&service, call](const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, [&] {
+      return (service.*call)(req.get_header_value(kOperatorHeader), RequestObject(req));
     });
   });
 }
@@ -143,11 +152,8 @@ void MountApi(httplib::Server& http, Service& service, const std::filesystem::pa
     Answer(req, res,
            [&] { return service.TakePushMessages(req.get_header_value(kPushTokenHeader)); });
   });
-  http.Post(kOperatorPush, [&service](const httplib::Request& req, httplib::Response& res) {
-    Answer(req, res, [&] {
-      return service.OperatorPush(req.get_header_value(kOperatorHeader), RequestObject(req));
-    });
-  });
+  PostWithOperator(http, service, kOperatorPush, &Service::OperatorPush);
+  PostWithOperator(http, service, kOperatorStatisticVersion, &Service::OpenStatisticVersion);
 
   ServeFile(http, kAdsConfig, filesFolder / "ads-config.json", kJsonType);
   ServeFile(http, kCampaignPicture, filesFolder / "campaign.png", "image/png");

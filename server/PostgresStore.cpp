@@ -164,13 +164,21 @@ StatisticOutcome PostgresStore::UpdateStatistic(const std::string& accountId,
                                                 const std::string& name, int32_t value,
                                                 int32_t version, int64_t now) {
   return pool_->Transact<StatisticOutcome>([&](pqxx::work& tx) {
-    tx.exec_params(sql::kOpenStatistic, name, version);
-    tx.exec_params(sql::kRaiseStatisticVersion, name, version);
+    tx.exec_params(sql::kOpenStatistic, name, 0);
     const pqxx::result current = tx.exec_params(sql::kStatisticVersion, name);
-    if (!current.empty() && current[0][0].as<int32_t>() > version)
-      return StatisticOutcome::VersionClosed;
+    const int32_t open = current.empty() ? 0 : current[0][0].as<int32_t>();
+    if (open > version) return StatisticOutcome::VersionClosed;
+    if (open < version) return StatisticOutcome::VersionNotOpen;
     tx.exec_params(sql::kUpsertStatistic, accountId, name, version, value, now);
     return StatisticOutcome::Updated;
+  });
+}
+
+int32_t PostgresStore::OpenStatisticVersion(const std::string& name, int32_t version) {
+  return pool_->Transact<int32_t>([&](pqxx::work& tx) {
+    tx.exec_params(sql::kOpenStatistic, name, version);
+    tx.exec_params(sql::kRaiseStatisticVersion, name, version);
+    return tx.exec_params(sql::kStatisticVersion, name)[0][0].as<int32_t>();
   });
 }
 

@@ -27,6 +27,7 @@ class PostgresStore : public Store {
   std::map<std::string, StoredEntry> ReadUserData(const std::string& accountId) override;
   StatisticOutcome UpdateStatistic(const std::string& accountId, const std::string& name,
                                    int32_t value, int32_t version, int64_t now) override;
+  int32_t OpenStatisticVersion(const std::string& name, int32_t version) override;
   std::vector<LeaderboardRow> Leaderboard(const std::string& name, int32_t start,
                                           int32_t count) override;
   void RegisterPushDevice(const std::string& tokenHash, const std::string& deviceId,

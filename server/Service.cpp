@@ -53,6 +53,9 @@ std::map<std::string, std::optional<std::string>> UserDataEntries(const json& re
     if (text.size() > kMaxUserDataValueBytes)
       throw ApiError(ErrorCode::InvalidUserData,
                      "a value holds at most " + std::to_string(kMaxUserDataValueBytes) + " bytes");
+    // PostgreSQL text cannot hold one and would cut the value short there.
+    if (text.find('\0') != std::string::npos)
+      throw ApiError(ErrorCode::InvalidUserData, "values hold no NUL characters");
     entries[key] = text;
   }
   return entries;
@@ -162,12 +165,20 @@ json Service::UpdateStatistics(const std::string& sessionToken, const json& requ
                      "a statistic has a name of letters, digits or . _ - and a version >= 0");
     updates.push_back(std::move(update));
   }
-  for (const Update& update : updates)
-    if (store_.UpdateStatistic(account, update.name, update.value, update.version, clock_()) ==
-        StatisticOutcome::VersionClosed)
-      throw ApiError(ErrorCode::StatisticVersionClosed, "statistic \"" + update.name +
-                                                            "\" has moved past version " +
-                                                            std::to_string(update.version));
+  for (const Update& update : updates) {
+    switch (store_.UpdateStatistic(account, update.name, update.value, update.version, clock_())) {
+      case StatisticOutcome::Updated:
+        break;
+      case StatisticOutcome::VersionClosed:
+        throw ApiError(ErrorCode::StatisticVersionClosed, "statistic \"" + update.name +
+                                                              "\" has moved past version " +
+                                                              std::to_string(update.version));
+      case StatisticOutcome::VersionNotOpen:
+        throw ApiError(ErrorCode::InvalidStatistic, "statistic \"" + update.name +
+                                                        "\" has no version " +
+                                                        std::to_string(update.version) + " yet");
+    }
+  }
   return {{"updated", updates.size()}};
 }
 
@@ -206,13 +217,27 @@ json Service::TakePushMessages(const std::string& pushToken) {
   return {{"messages", std::move(messages)}};
 }
 
-json Service::OperatorPush(const std::string& operatorToken, const json& request) {
+void Service::CheckOperator(const std::string& operatorToken) const {
   if (config_.operatorToken.empty() || !SameSecret(operatorToken, config_.operatorToken))
     throw ApiError(ErrorCode::NotAuthorized, std::string("the call needs ") + kOperatorHeader);
+}
+
+json Service::OpenStatisticVersion(const std::string& operatorToken, const json& request) {
+  CheckOperator(operatorToken);
+  const std::string name = RequiredString(request, "name");
+  const int32_t version = RequiredInt32(request, "version");
+  if (!IsKeyName(name, kMaxStatisticNameLength) || version < 0)
+    throw ApiError(ErrorCode::InvalidStatistic,
+                   "a statistic has a name of letters, digits or . _ - and a version >= 0");
+  return {{"name", name}, {"version", store_.OpenStatisticVersion(name, version)}};
+}
+
+json Service::OperatorPush(const std::string& operatorToken, const json& request) {
+  CheckOperator(operatorToken);
   const std::string sender = RequiredString(request, "sender");
   const std::string body = RequiredString(request, "body");
   if (sender.empty() || !IsPlainText(sender, kMaxPushSenderLength) ||
-      body.size() > kMaxPushBodyBytes)
+      body.size() > kMaxPushBodyBytes || body.find('\0') != std::string::npos)
     throw ApiError(ErrorCode::InvalidPushMessage, "a message has a sender of plain text (at most " +
                                                       std::to_string(kMaxPushSenderLength) +
                                                       " bytes) and a body of at most " +

@@ -40,10 +40,13 @@ class Service {
   nlohmann::json RegisterPush(const nlohmann::json& request);
   nlohmann::json TakePushMessages(const std::string& pushToken);
   nlohmann::json OperatorPush(const std::string& operatorToken, const nlohmann::json& request);
+  nlohmann::json OpenStatisticVersion(const std::string& operatorToken,
+                                      const nlohmann::json& request);
 
  private:
   nlohmann::json Login(const nlohmann::json& request, LoginKey key);
   std::string SessionAccount(const std::string& sessionToken);
+  void CheckOperator(const std::string& operatorToken) const;
   int64_t NowSeconds() const { return clock_() / 1000000; }
 
   Store& store_;

@@ -153,11 +153,12 @@ std::map<std::string, StoredEntry> SqliteStore::ReadUserData(const std::string& 
 StatisticOutcome SqliteStore::UpdateStatistic(const std::string& accountId, const std::string& name,
                                               int32_t value, int32_t version, int64_t now) {
   return writer_->Write<StatisticOutcome>([&](SqliteDb& db) {
-    db.Prepare(sql::kOpenStatistic).Bind(1, name).Bind(2, version).Run();
-    db.Prepare(sql::kRaiseStatisticVersion).Bind(1, name).Bind(2, version).Run();
+    db.Prepare(sql::kOpenStatistic).Bind(1, name).Bind(2, 0).Run();
     auto current = db.Prepare(sql::kStatisticVersion);
     current.Bind(1, name);
-    if (current.Step() && current.Integer(0) > version) return StatisticOutcome::VersionClosed;
+    const int64_t open = current.Step() ? current.Integer(0) : 0;
+    if (open > version) return StatisticOutcome::VersionClosed;
+    if (open < version) return StatisticOutcome::VersionNotOpen;
     db.Prepare(sql::kUpsertStatistic)
         .Bind(1, accountId)
         .Bind(2, name)
@@ -166,6 +167,17 @@ StatisticOutcome SqliteStore::UpdateStatistic(const std::string& accountId, cons
         .Bind(5, now)
         .Run();
     return StatisticOutcome::Updated;
+  });
+}
+
+int32_t SqliteStore::OpenStatisticVersion(const std::string& name, int32_t version) {
+  return writer_->Write<int32_t>([&](SqliteDb& db) {
+    db.Prepare(sql::kOpenStatistic).Bind(1, name).Bind(2, version).Run();
+    db.Prepare(sql::kRaiseStatisticVersion).Bind(1, name).Bind(2, version).Run();
+    auto current = db.Prepare(sql::kStatisticVersion);
+    current.Bind(1, name);
+    current.Step();
+    return static_cast<int32_t>(current.Integer(0));
   });
 }
 

@@ -46,7 +46,7 @@ struct LeaderboardRow {
   std::string origination;
 };
 
-enum class StatisticOutcome { Updated, VersionClosed };
+enum class StatisticOutcome { Updated, VersionClosed, VersionNotOpen };
 
 struct PushMessage {
   int64_t id = 0;
@@ -81,10 +81,14 @@ class Store {
                              size_t maxKeys, int64_t now) = 0;
   virtual std::map<std::string, StoredEntry> ReadUserData(const std::string& accountId) = 0;
 
-  // A version above the statistic's current one opens it (a new season, the older values no
-  // longer count); a version below it is closed.
+  // Values count only in the statistic's current version (0 until the operator opens another):
+  // a version below it is closed, one above it is not open yet. Players share the statistic,
+  // so none of them may move its version.
   virtual StatisticOutcome UpdateStatistic(const std::string& accountId, const std::string& name,
                                            int32_t value, int32_t version, int64_t now) = 0;
+  // Opens `version` of the statistic when it is above the current one (a new season: the older
+  // values no longer count). Answers the statistic's version afterwards.
+  virtual int32_t OpenStatisticVersion(const std::string& name, int32_t version) = 0;
   // Rows of the current version, highest value first; ties go to the earlier value, then to the
   // lower account identifier.
   virtual std::vector<LeaderboardRow> Leaderboard(const std::string& name, int32_t start,

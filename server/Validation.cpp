@@ -46,6 +46,23 @@ bool IsControl(uint32_t codePoint) {
          codePoint == 0x2029;
 }
 
+// Direction overrides and isolates reorder the text after them: in a name shown to other
+// players they disguise it, and beside it.
+bool IsDirectionOverride(uint32_t codePoint) {
+  return (codePoint >= 0x202A && codePoint <= 0x202E) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+// Spaces and characters that draw nothing (zero-width joiners stay allowed inside a name, as
+// emoji sequences need them).
+bool IsBlank(uint32_t codePoint) {
+  return codePoint == ' ' || codePoint == 0xA0 || codePoint == 0xAD || codePoint == 0x034F ||
+         codePoint == 0x115F || codePoint == 0x1160 || codePoint == 0x1680 ||
+         (codePoint >= 0x2000 && codePoint <= 0x200F) || codePoint == 0x202F ||
+         (codePoint >= 0x205F && codePoint <= 0x2064) || codePoint == 0x3000 ||
+         codePoint == 0x3164 || codePoint == 0xFEFF || codePoint == 0xFFA0;
+}
+
 }  // namespace
 
 bool CountUtf8(std::string_view text, size_t& characters) {
@@ -85,9 +102,14 @@ bool IsDisplayName(std::string_view text) {
   // Four bytes per character at most: a longer text cannot be short enough.
   if (!IsPlainText(text, kMaxDisplayNameLength * 4)) return false;
   size_t characters = 0;
-  CountUtf8(text, characters);
-  if (characters < kMinDisplayNameLength || characters > kMaxDisplayNameLength) return false;
-  return text.find_first_not_of(' ') != std::string_view::npos;
+  bool onlyBlanks = true;
+  for (size_t i = 0; i < text.size(); ++characters) {
+    uint32_t codePoint;
+    NextCodePoint(text, i, codePoint);
+    if (IsDirectionOverride(codePoint)) return false;
+    onlyBlanks = onlyBlanks && IsBlank(codePoint);
+  }
+  return !onlyBlanks && characters >= kMinDisplayNameLength && characters <= kMaxDisplayNameLength;
 }
 
 }  // namespace server

@@ -211,6 +211,7 @@ TEST_P(ServerTest, UserDataKeepsEntriesWithinItsLimits) {
       {"key with a quote", {{"Game'Data", "v"}}, "InvalidUserData"},
       {"key too long", {{std::string(65, 'k'), "v"}}, "InvalidUserData"},
       {"value not a string", {{"GameData", 5}}, "InvalidUserData"},
+      {"value with a NUL", {{"GameData", std::string("cut\0short", 9)}}, "InvalidUserData"},
       {"no keys", json::object(), "InvalidUserData"},
       {"too many keys at once", tooManyKeys, "InvalidUserData"},
   };
@@ -266,6 +267,8 @@ TEST_P(ServerTest, DisplayNamesAreCheckedAndStoredAsPlainText) {
       {"   ", false},
       {"tab\there", false},
       {"", false},
+      {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", false},  // zero-width spaces only
+      {"\xE2\x80\xAEgnp.exe", false},                   // right-to-left override
   };
   for (const Case& c : cases) {
     ApiAnswer answer = api_->Post(wire::kDisplayName, {{"displayName", c.name}}, session);
@@ -349,7 +352,29 @@ TEST_P(ServerTest, ANewStatisticVersionStartsAFreshBoardAndClosesTheOldOne) {
         wire::kStatisticsUpdate,
         {{"statistics", {{{"name", statistic}, {"value", value}, {"version", version}}}}}, session);
   };
+  auto openVersion = [&](const std::string& operatorToken, json version) {
+    return api_->PostRaw(wire::kOperatorStatisticVersion,
+                         json{{"name", statistic}, {"version", version}}.dump(),
+                         {{wire::kOperatorHeader, operatorToken}});
+  };
   ASSERT_EQ(report(sessionA, 100, 0).status, 200);
+  // A player cannot move the shared statistic to a later season: everyone else's reports of the
+  // current one would be closed.
+  for (int version : {1, 2147483647}) {
+    ApiAnswer early = report(sessionB, 5, version);
+    EXPECT_EQ(early.status, 400) << version;
+    EXPECT_EQ(early.code(), "InvalidStatistic") << version;
+  }
+  EXPECT_EQ(report(sessionA, 120, 0).status, 200);
+  EXPECT_EQ(openVersion("guess", 1).code(), "NotAuthorized");
+  EXPECT_EQ(openVersion("", 1).code(), "NotAuthorized");
+  EXPECT_EQ(openVersion("operator-secret-for-tests", -1).code(), "InvalidStatistic");
+  EXPECT_EQ(openVersion("operator-secret-for-tests", "1").code(), "InvalidRequest");
+  ApiAnswer opened = openVersion("operator-secret-for-tests", 1);
+  ASSERT_EQ(opened.status, 200);
+  EXPECT_EQ(opened.body["version"], 1);
+  // Opening an earlier version leaves the current one.
+  EXPECT_EQ(openVersion("operator-secret-for-tests", 0).body["version"], 1);
   ASSERT_EQ(report(sessionB, 5, 1).status, 200);
   ApiAnswer closed = report(sessionA, 200, 0);
   EXPECT_EQ(closed.status, 409);
@@ -469,6 +494,15 @@ TEST_P(ServerTest, PushMessagesReachTheRegisteredDeviceOnceAndOnlyFromTheOperato
               operatorHeaders)
           .code(),
       "PushTokenUnknown");
+  EXPECT_EQ(api_->PostRaw(wire::kOperatorPush,
+                          json{{"pushToken", token},
+                               {"sender", "farm-news"},
+                               {"body", std::string("cut\0short", 9)}}
+                              .dump(),
+                          operatorHeaders)
+                .code(),
+            "InvalidPushMessage");
+  EXPECT_TRUE(api_->PostRaw(wire::kPushMessages, "", device1).body["messages"].empty());
   EXPECT_EQ(api_->Get(wire::kPushStatus).body["available"], true);
 }
 

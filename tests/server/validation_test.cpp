@@ -27,6 +27,21 @@ TEST(DisplayNameRule, CountsCharactersNotBytesAndRefusesWhatIsNotPlainText) {
       {"    ", false},
       {" a ", true},
       {std::string("ab\0c", 4), false},
+      // Invisible-only names are blank; overrides disguise the name; joiners build emoji.
+      {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", false},
+      {"\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80", false},
+      {"\xC2\xA0\xEF\xBB\xBF\xC2\xAD\xE2\x81\xA0", false},
+      {"\xE2\x80\xAE"
+       "eoJ",
+       false},
+      {"Jo\xE2\x81\xA6"
+       "e",
+       false},
+      {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8C\xBE Joe", true},
+      {"\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", true},
+      {"Jo\xC2\xA0"
+       "e",
+       true},
   };
   for (const Case& c : cases) EXPECT_EQ(server::IsDisplayName(c.text), c.valid) << c.text;
 }
