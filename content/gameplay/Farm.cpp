@@ -33,7 +33,9 @@ void Ground(engine::GameObject& farm) {
   for (size_t i = 0; i < ends.size(); ++i) {
     const glm::vec3 to = ends[i];
     const glm::vec3 span = to - from;
-    Place place{(from + to) * 0.5f + glm::vec3(0.0f, 0.012f + 0.001f * i, 0.0f),
+    // Each path a little above the one before, and all of them above the meadow: flat layers
+    // only centimetres apart keep the depth test from fighting over them at a distance.
+    Place place{(from + to) * 0.5f + glm::vec3(0.0f, 0.05f + 0.015f * i, 0.0f),
                 {2.2f, 0.02f, glm::length(span) + 2.2f},
                 {0.0f, glm::degrees(std::atan2(span.x, span.z)), 0.0f}};
     Prop(ground, "Path" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kPath, place);

@@ -36,7 +36,7 @@ game::MarkerScript& BuildMarker(engine::Scene& scene) {
   auto& zone = marker.AddComponent<engine::BoxCollider>();
   zone.isTrigger = true;
   zone.size = {2.0f, 2.0f, 2.0f};
-  Prop(marker, "Ring", PrimitiveKind::Cylinder, kGlow, {{0.0f, -0.96f, 0.0f}, {1.8f, 0.02f, 1.8f}});
+  Prop(marker, "Ring", PrimitiveKind::Cylinder, kGlow, {{0.0f, -0.82f, 0.0f}, {1.8f, 0.02f, 1.8f}});
   Prop(marker, "Beam", PrimitiveKind::Cylinder, glm::vec4(1.0f, 0.9f, 0.4f, 0.18f),
        {{0.0f, 0.2f, 0.0f}, {0.9f, 1.15f, 0.9f}});
   engine::GameObject& arrow = Group(marker, "Arrow", {0.0f, 1.9f, 0.0f});

@@ -55,7 +55,7 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   engine::Image& dark = ui::MakeImage(hint.gameObject(), "OffHintButton", kLight,
                                       {{0.0f, 0.0f}, {110.0f, 110.0f}}, BulbPicture(false));
   dark.gameObject().SetActive(false);
-  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 40.0f}, {110.0f, 30.0f}}, 22, kLight);
+  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 42.0f}, {110.0f, 32.0f}}, 24, kLight);
   hint.gameObject().SetActive(false);
   built.mainHintBtn = &hint;
   built.onHintButton = &lit.gameObject();
