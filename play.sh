@@ -8,14 +8,39 @@ cd "$(dirname "$0")"
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)"
 
-server_pid=""
-if [[ -x build/farmday-server ]]; then
-  data="${XDG_DATA_HOME:-$HOME/.local/share}/farmday-server"
-  mkdir -p "$data"
-  build/farmday-server --listen 127.0.0.1:8787 --data "$data" &
-  server_pid=$!
-  trap '[[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true' EXIT
-  set -- --backend-url http://127.0.0.1:8787 "$@"
+# The backend: farmday-server on a free loopback port, its SQLite store in the user's data folder.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/farmday-server"
+mkdir -p "$data"
+announce="$data/listening.txt"
+: >"$announce"
+build/farmday-server --data "$data" --port 0 >"$announce" 2>>"$data/server.log" &
+server_pid=$!
+stop_server() {
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+trap stop_server EXIT
+
+url=""
+for _ in $(seq 200); do
+  line=$(head -n 1 "$announce")
+  if [[ $line == "farmday-server listening on "* ]]; then
+    url=${line#farmday-server listening on }
+    break
+  fi
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.05
+done
+if [[ -n $url ]]; then
+  set -- --backend-url "$url" "$@"
+else
+  echo "play.sh: farmday-server did not start (see $data/server.log); playing offline" >&2
+  set -- --offline "$@"
+fi
+
+# The project's own ad configuration and campaign (made by the build), unless one is given.
+if [[ " $* " != *" --ads-config-url "* ]]; then
+  set -- --ads-config-url "file://$PWD/build/content/ads/ads-config.json" "$@"
 fi
 
 build/farmday "$@"

@@ -28,6 +28,7 @@ done
 status=0
 for preset in "${presets[@]}"; do
   echo "== tests: $preset =="
-  ctest --preset "$preset" -j"$jobs" || status=1
+  # The server suite runs against SQLite and against a throwaway PostgreSQL cluster.
+  scripts/with-test-postgres ctest --preset "$preset" -j"$jobs" || status=1
 done
 exit $status

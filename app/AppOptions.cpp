@@ -9,6 +9,21 @@
 namespace app {
 namespace {
 
+// An http:// or https:// address of reasonable length: it goes to the system's browser.
+CLI::Validator WebAddress() {
+  return CLI::Validator(
+      [](const std::string& v) -> std::string {
+        constexpr size_t kMaxLength = 2048;
+        if (v.empty()) return "";  // no address: the button opens nothing
+        if (v.size() > kMaxLength) return "an address of at most 2048 characters";
+        if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+          return "an http:// or https:// address";
+        if (v.find_first_of(" \t\r\n") != std::string::npos) return "an address without blanks";
+        return "";
+      },
+      "URL");
+}
+
 // A finite number in [low, high]; CLI11's own range checks let NaN through.
 CLI::Validator FiniteRange(double low, double high) {
   char range[96];
@@ -63,6 +78,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
       ->check([](const std::string& v) {
         return v.find('=') == std::string::npos ? "expected KEY=TEXT" : "";
       });
+  cli.add_option("--store-page", out.storePage, "address of the game's store page (rate buttons)")
+      ->check(WebAddress());
+  cli.add_option("--privacy-policy", out.privacyPolicy, "address of the privacy policy page")
+      ->check(WebAddress());
   cli.add_option("--window", window, "window size WxH (default 1280x720)");
   cli.add_flag("--fullscreen", out.fullscreen, "open full screen");
   cli.add_option("--screenshot", out.screenshotPath,

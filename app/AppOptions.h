@@ -19,6 +19,8 @@ struct AppOptions {
   std::optional<int> level;
   std::string deviceId;
   std::vector<std::string> prefs;  // KEY=TEXT
+  std::string storePage;           // empty: the rate buttons open nothing
+  std::string privacyPolicy;       // empty: the privacy link opens nothing
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;

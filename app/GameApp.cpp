@@ -21,7 +21,12 @@
 #include "engine/services/Settings.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdConfigAddress.h"
 #include "game/core/GameManager.h"
+#include "game/core/OpenAddress.h"
+#include "platform/backend/BackendService.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/push/PushService.h"
 
 namespace app {
 namespace {
@@ -34,6 +39,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
+  content::StartBackgroundWork(*runtime_);
+  if (!options_.headless) runtime_->service<engine::RenderSystem>().PreloadFont();
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
       *runtime_, Driver::Hooks{[this] { return RunFrame(); },
@@ -49,11 +56,14 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   RegisterAudioCommands(*driver_);
   RegisterRecordCommands(*driver_);
   RegisterWorldCommands(*driver_);
+  RegisterAdCommands(*driver_);
   RegisterScreenshotCommand();
   Boot();
 }
 
 GameApp::~GameApp() {
+  // The sound device may still be opening on its thread; SDL must outlive that.
+  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->WaitForDevice();
   driver_.reset();
   window_.reset();
   runtime_.reset();
@@ -97,8 +107,12 @@ void GameApp::OpenServices() {
   // The lock comes first: a second copy must leave the first one's log alone too.
   engine::FolderLock lock(options_.settingsDir);
   engine::Log::OpenFile(std::filesystem::path(options_.settingsDir) / "farmday.log", kLogsKept);
+  runtime_->service<game::AdConfigAddress>().url = options_.adsConfigUrl;
   auto& settings = runtime_->service<engine::Settings>();
   settings.Open(std::move(lock));
+  auto& addresses = runtime_->service<game::WebAddresses>();
+  addresses.storePage = options_.storePage;
+  addresses.privacyPolicy = options_.privacyPolicy;
   for (const std::string& pref : options_.prefs) {
     auto eq = pref.find('=');
     try {
@@ -108,6 +122,20 @@ void GameApp::OpenServices() {
                                e.what());
     }
   }
+  OpenOnlineServices();
+}
+
+// The backend and the push relay are farmday-server at --backend-url; without one (or with
+// --offline) every backend request fails as a network failure and push is unavailable.
+void GameApp::OpenOnlineServices() {
+  auto& device = runtime_->service<platform::DeviceInfo>();
+  if (!options_.deviceId.empty()) device.SetIdentifier(options_.deviceId);
+  runtime_->service<platform::BackendService>().Configure({options_.backendUrl, options_.offline});
+  platform::PushSettings push;
+  push.url = options_.backendUrl;
+  push.offline = options_.offline;
+  push.deviceId = device.UniqueIdentifier();
+  runtime_->service<platform::PushService>().Configure(push);
 }
 
 double GameApp::RunFrame() {

@@ -26,6 +26,7 @@ class GameApp {
  private:
   void Boot();
   void OpenServices();
+  void OpenOnlineServices();
   void ApplyStartLevel();
   int RunDriver();
   int RunHeadless();

@@ -7,6 +7,10 @@ class Runtime;
 
 namespace content {
 
+// Starts what needs no window on other threads (synthesising the game's sounds), so that it runs
+// while the window opens. Call it first, right after the runtime is made.
+void StartBackgroundWork(engine::Runtime& runtime);
+
 // Registers every scene of the game with the runtime's scene registry.
 void RegisterScenes(engine::Runtime& runtime);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/driver/ObjectLookup.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/services/JsonReader.h"
@@ -14,7 +15,7 @@ const std::set<std::string> kProtocolCommands = {
     "advance",    "frames",  "until",     "status",     "object",   "find",   "text",
     "image",      "button",  "record",    "prefs",      "log",      "sounds", "ads",
     "set_record", "click",   "pointer",   "type",       "teleport", "walk",   "look",
-    "drive",      "ad_fill", "ad_finish", "screenshot", "quit"};
+    "drive",      "ad_fill", "ad_finish", "screenshot", "quit",     "back",   "slider"};
 }  // namespace
 
 Driver::Driver(engine::Runtime& runtime, Hooks hooks)
@@ -105,7 +106,7 @@ size_t Driver::SinceField(const Json& request) {
 
 engine::GameObject& Driver::ObjectField(const Json& request, const char* name) const {
   const std::string path = StringField(request, name);
-  engine::GameObject* object = runtime_.FindByPath(path, true);
+  engine::GameObject* object = FindOneByName(runtime_, path);
   if (!object) throw DriverError("no such object: \"" + path + "\"");
   return *object;
 }

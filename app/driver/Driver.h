@@ -89,5 +89,6 @@ void RegisterUiCommands(Driver& driver);
 void RegisterAudioCommands(Driver& driver);
 void RegisterRecordCommands(Driver& driver);
 void RegisterWorldCommands(Driver& driver);
+void RegisterAdCommands(Driver& driver);
 
 }  // namespace app

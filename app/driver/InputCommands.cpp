@@ -2,6 +2,9 @@
 #include "engine/core/Runtime.h"
 
 namespace app {
+namespace {
+constexpr const char* kBackKey = "escape";
+}  // namespace
 
 void RegisterInputCommands(Driver& driver) {
   Driver* d = &driver;
@@ -15,6 +18,16 @@ void RegisterInputCommands(Driver& driver) {
     in.pointerDown = down;
     in.scriptedPointerDown = down;
     return Json{{"down", down}};
+  });
+  // The back key of a phone, as Escape on a keyboard: held for one frame, then let go.
+  driver.Register("back", [d](const Json&) {
+    d->ResetFrameCounter();
+    engine::InputState& in = d->runtime().input();
+    in.keysHeld.insert(kBackKey);
+    d->RunOneFrame();
+    in.keysHeld.erase(kBackKey);
+    d->RunOneFrame();
+    return d->TimeFields();
   });
 }
 

@@ -1,4 +1,5 @@
 #include "app/driver/Driver.h"
+#include "app/driver/ObjectLookup.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 
@@ -50,7 +51,7 @@ void RegisterObjectCommands(Driver& driver) {
   Driver* d = &driver;
   driver.Register("object", [d](const Json& r) {
     std::string path = Driver::StringField(r, "name");
-    engine::GameObject* o = d->runtime().FindByPath(path, true);
+    engine::GameObject* o = FindOneByName(d->runtime(), path);
     return o ? Describe(*o) : Json{{"exists", false}};
   });
   driver.Register("find", [d](const Json& r) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/driver/Driver.h"
+#include "app/driver/ObjectLookup.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -38,14 +39,14 @@ std::function<bool()> UntilCondition(Driver& d, const Json& request) {
   if (request.contains("active")) {
     bool active = Driver::BoolField(request, "active");
     return [&rt, path, active] {
-      engine::GameObject* o = rt.FindByPath(path, true);
+      engine::GameObject* o = FindOneByName(rt, path);
       return o && o->activeSelf() == active;
     };
   }
   if (request.contains("text")) {
     std::string text = Driver::StringField(request, "text");
     return [d = &d, &rt, path, text] {
-      engine::GameObject* o = rt.FindByPath(path, true);
+      engine::GameObject* o = FindOneByName(rt, path);
       return o && d->TextOf(*o) == text;
     };
   }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -56,6 +57,11 @@ void RegisterUiCommands(Driver& driver) {
     engine::GameObject& o = d->ObjectField(r);
     auto& button = Require<engine::Button>(o, "a button");
     return Json{{"interactable", button.interactable}, {"visible", engine::UiSystem::IsShown(o)}};
+  });
+  driver.Register("slider", [d](const Json& r) {
+    engine::GameObject& o = d->ObjectField(r);
+    auto& slider = Require<engine::Slider>(o, "a slider");
+    return Json{{"value", slider.value()}, {"visible", engine::UiSystem::IsShown(o)}};
   });
   driver.Register("click", [d](const Json& r) {
     auto& button = Require<engine::Button>(d->ObjectField(r), "a button");

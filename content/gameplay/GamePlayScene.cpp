@@ -17,6 +17,8 @@
 #include "engine/core/Runtime.h"
 #include "game/audio/AudioClipsSource.h"
 #include "game/core/GameDataAsset.h"
+#include "game/frontend/BackKey.h"
+#include "game/frontend/LevelBack.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
@@ -93,6 +95,9 @@ void BuildDirection(engine::Scene& scene, Cast& cast) {
   ui.OnHintButton = hud.onHintButton;
   ui.OffHintButton = hud.offHintButton;
   BuildLevelPanels(panelsCanvas, ui, record, ObjectiveDescriptions(), HintPictures());
+  panelsCanvas.AddComponent<game::BackKey>().onBack = [ui = engine::Ref<game::UIManager>(&ui)] {
+    if (ui) game::LevelBack(*ui);
+  };
 
   engine::GameObject& directorObject = scene.Create("GamePlayHandler");
   auto& director = directorObject.AddComponent<game::GamePlayHandler>();

@@ -4,7 +4,9 @@
 #include "content/gameplay/CoinCounter.h"
 #include "content/gameplay/InterfaceArt.h"
 #include "content/level/PanelBuilder.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/OpenAddress.h"
 #include "game/level/HintPanelHandler.h"
 #include "game/level/ObjectiveHandler.h"
 #include "game/level/RateusPanelHandler.h"
@@ -210,7 +212,7 @@ void RateUs(engine::GameObject& canvas, UIManager& manager) {
   handler.RateusNowBtn = &panel.button(1);
   handler.MaybLAterBtn = &panel.button(2);
   handler.BackBtn = &panel.button(3);
-  handler.RateUsAndriod = kStorePage;
+  handler.RateUsAndriod = engine::Runtime::current().service<game::WebAddresses>().storePage;
   panel.button(1).onClick.AddListener(Call(handler, &game::RateusPanelHandler::RateUsButtonClick));
   panel.button(2).onClick.AddListener(
       Call(handler, &game::RateusPanelHandler::OnRateUsPanelClosser));

@@ -22,10 +22,6 @@
 //   RateUsPanel:    0 stars, 1 RateusNowBtn, 2 MaybLAterBtn, 3 BackBtn
 namespace content::gameplay {
 
-// The store page the rate-us panel opens.
-inline constexpr const char* kStorePage =
-    "https://play.google.com/store/apps/details?id=com.farmday.game";
-
 void BuildLevelPanels(engine::GameObject& canvas, game::UIManager& ui,
                       const std::shared_ptr<game::GameData>& record,
                       std::vector<std::string> descriptions,

@@ -1,5 +1,6 @@
 #include "content/gameplay/RunObjects.h"
 
+#include "content/ads/AdManagerSettings.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,6 +9,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameDataAsset.h"
 #include "game/core/GameManager.h"
+#include "game/online/OnStart.h"
 #include "game/online/PlayFabManager.h"
 
 namespace content::gameplay {
@@ -19,7 +21,9 @@ void MakeRunObjects(engine::Runtime& runtime) {
   engine::Scene& lasting = runtime.persistentScene();
   lasting.Create("GameManager").AddComponent<game::GameManager>().GData = record;
   lasting.Create("PlayFabManager").AddComponent<game::PlayFabManager>().Gdata = record;
-  lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>();
+  lasting.Create("OnStart").AddComponent<game::OnStart>();
+  content::ads::SetUpMonetizationManager(
+      lasting.Create("MonetizationManager").AddComponent<game::MonetizationManager>(), runtime);
   game::SoundManager::Instance();
 }
 

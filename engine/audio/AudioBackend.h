@@ -19,6 +19,9 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   // Switching looping off lets the voice finish the pass it is in.
   virtual void SetLoop(VoiceId voice, bool loop) = 0;
+  // A paused voice is silent and holds its place until it is resumed or stopped.
+  virtual void Pause(VoiceId voice) = 0;
+  virtual void Resume(VoiceId voice) = 0;
   // Once per frame: housekeeping such as restarting voices that were switched to looping.
   virtual void Update() {}
 };

@@ -43,6 +43,22 @@ void AudioSource::Stop() {
   Emit("stop", clip);
 }
 
+void AudioSource::Pause() {
+  if (!MainSounding()) return;
+  system_->PauseVoice(*main_);
+  Emit("pause", clip);
+}
+
+void AudioSource::UnPause() {
+  if (!isPaused()) return;
+  system_->ResumeVoice(*main_);
+  Emit("unpause", clip);
+}
+
+bool AudioSource::isPaused() const {
+  return live_ && main_ && system_->IsPaused(*main_);
+}
+
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
   if (!shot)
     throw std::invalid_argument("AudioSource on \"" + gameObject().name +
@@ -61,7 +77,7 @@ bool AudioSource::isPlaying() const {
 }
 
 double AudioSource::time() const {
-  return MainSounding() ? system_->Position(*main_) : 0.0;
+  return MainSounding() || isPaused() ? system_->Position(*main_) : 0.0;
 }
 
 void AudioSource::OnEnable() {

@@ -31,12 +31,17 @@ class AudioSource : public Component {
   void Play();
   // Silences the clip and every one-shot.
   void Stop();
+  // Holds the clip where it is (one-shots play on); UnPause goes on from there. Play instead
+  // starts the clip again from its beginning.
+  void Pause();
+  void UnPause();
+  bool isPaused() const;
   // Fires a clip once at volume × volumeScale over whatever plays. Throws for an empty clip.
   void PlayOneShot(const AudioClipPtr& shot, float volumeScale = 1.0f);
 
   // Whether the clip or any one-shot still sounds.
   bool isPlaying() const;
-  // Seconds into the pass of the playing clip; 0 when it is not playing.
+  // Seconds into the pass of the playing (or paused) clip; 0 when it is neither.
   double time() const;
 
  protected:

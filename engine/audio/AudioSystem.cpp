@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/audio/SdlMixerBackend.h"
@@ -9,47 +10,98 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<SdlMixerBackend> OpenMixer(const Runtime& runtime) {
-  if (runtime.headless()) return nullptr;
+// Runs on the opening thread.
+std::unique_ptr<SdlMixerBackend> OpenMixer() {
+  std::unique_ptr<SdlMixerBackend> mixer;
   try {
-    return std::make_unique<SdlMixerBackend>();
+    mixer = std::make_unique<SdlMixerBackend>();
   } catch (const std::runtime_error& failure) {
     Log::Warning(std::string(failure.what()) + "; playing without sound");
-    return nullptr;
   }
+  SdlMixerBackend::ForgetThreadState();
+  return mixer;
 }
 
 }  // namespace
 
 AudioSystem::AudioSystem(Runtime& runtime)
-    : recorder_([&runtime] { return runtime.clock().realTime; }), mixer_(OpenMixer(runtime)) {}
+    : recorder_([&runtime] { return runtime.clock().realTime; }) {
+  if (!runtime.headless()) opening_ = std::async(std::launch::async, OpenMixer);
+}
 
-AudioSystem::~AudioSystem() = default;
+// The opening thread must be done before SDL goes away.
+AudioSystem::~AudioSystem() {
+  if (opening_.valid()) opening_.wait();
+}
+
+AudioSystem::PendingVoice* AudioSystem::Pending(VoiceId voice) {
+  auto it = pending_.find(voice);
+  return it == pending_.end() ? nullptr : &it->second;
+}
 
 VoiceId AudioSystem::StartVoice(const AudioClipPtr& clip, float volume, bool loop) {
   const VoiceId voice = ++lastVoice_;
   recorder_.Start(voice, clip, volume, loop);
-  if (mixer_) mixer_->Start(voice, clip, volume, loop);
+  if (mixer_)
+    mixer_->Start(voice, clip, volume, loop);
+  else if (deviceOpening())
+    pending_[voice] = PendingVoice{clip, volume, loop, false};
   return voice;
 }
 
 void AudioSystem::StopVoice(VoiceId voice) {
   recorder_.Stop(voice);
   if (mixer_) mixer_->Stop(voice);
+  pending_.erase(voice);
 }
 
 void AudioSystem::SetVoiceVolume(VoiceId voice, float volume) {
   recorder_.SetVolume(voice, volume);
   if (mixer_) mixer_->SetVolume(voice, volume);
+  if (PendingVoice* v = Pending(voice)) v->volume = volume;
 }
 
 void AudioSystem::SetVoiceLoop(VoiceId voice, bool loop) {
   recorder_.SetLoop(voice, loop);
   if (mixer_) mixer_->SetLoop(voice, loop);
+  if (PendingVoice* v = Pending(voice)) v->loop = loop;
+}
+
+void AudioSystem::PauseVoice(VoiceId voice) {
+  recorder_.Pause(voice);
+  if (mixer_) mixer_->Pause(voice);
+  if (PendingVoice* v = Pending(voice)) v->paused = true;
+}
+
+void AudioSystem::ResumeVoice(VoiceId voice) {
+  recorder_.Resume(voice);
+  if (mixer_) mixer_->Resume(voice);
+  if (PendingVoice* v = Pending(voice)) v->paused = false;
+}
+
+void AudioSystem::WaitForDevice() {
+  if (!deviceOpening()) return;
+  opening_.wait();
+  TakeOverDevice();
+}
+
+// Effects asked for while the device opened play now, whole, even if the recorder has them as
+// over: late is better than lost.
+void AudioSystem::TakeOverDevice() {
+  mixer_ = opening_.get();
+  if (mixer_) {
+    for (const auto& [voice, v] : pending_) {
+      mixer_->Start(voice, v.clip, v.volume, v.loop);
+      if (v.paused) mixer_->Pause(voice);
+    }
+  }
+  pending_.clear();
 }
 
 void AudioSystem::EndOfFrame() {
   recorder_.Update();
+  if (deviceOpening() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    TakeOverDevice();
   if (mixer_) mixer_->Update();
 }
 

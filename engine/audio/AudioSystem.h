@@ -1,4 +1,6 @@
 #pragma once
+#include <future>
+#include <map>
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
@@ -14,6 +16,11 @@ class SdlMixerBackend;
 // The runtime's sound service. Sources start and stop voices through it; it sends them to the
 // output (SDL2_mixer in a window; nothing headless, or when no device opens) and always to a
 // recording backend, which keeps the event list for the driver and times every voice.
+//
+// Opening the sound device can take a tenth of a second or more (longer when there is none to
+// find), so in a window it opens on its own thread and the first frames do not wait for it. Voices
+// asked for meanwhile are kept, with their later volume, loop and pause changes, and start on the
+// device at the end of the frame in which it has opened: late by a few frames, never lost.
 class AudioSystem : public System {
  public:
   explicit AudioSystem(Runtime& runtime);
@@ -25,7 +32,10 @@ class AudioSystem : public System {
   void StopVoice(VoiceId voice);
   void SetVoiceVolume(VoiceId voice, float volume);
   void SetVoiceLoop(VoiceId voice, bool loop);
+  void PauseVoice(VoiceId voice);
+  void ResumeVoice(VoiceId voice);
   bool IsSounding(VoiceId voice) const { return recorder_.IsSounding(voice); }
+  bool IsPaused(VoiceId voice) const { return recorder_.IsPaused(voice); }
   double Position(VoiceId voice) const { return recorder_.Position(voice); }
 
   void Record(AudioEvent event) { recorder_.Record(std::move(event)); }
@@ -34,12 +44,27 @@ class AudioSystem : public System {
   RecordingBackend& recorder() { return recorder_; }
   // The mixer when a device is open, else nullptr.
   SdlMixerBackend* mixer() { return mixer_.get(); }
+  // Whether the device is still being opened.
+  bool deviceOpening() const { return opening_.valid(); }
+  // Waits for the device and takes it over, with the voices asked for meanwhile.
+  void WaitForDevice();
 
   void EndOfFrame() override;
 
  private:
+  struct PendingVoice {
+    AudioClipPtr clip;
+    float volume = 1.0f;
+    bool loop = false;
+    bool paused = false;
+  };
+  PendingVoice* Pending(VoiceId voice);
+  void TakeOverDevice();
+
   RecordingBackend recorder_;
   std::unique_ptr<SdlMixerBackend> mixer_;
+  std::future<std::unique_ptr<SdlMixerBackend>> opening_;
+  std::map<VoiceId, PendingVoice> pending_;  // in the order they were asked for
   VoiceId lastVoice_ = 0;
 };
 

@@ -15,7 +15,7 @@ void RecordingBackend::Start(VoiceId voice, const AudioClipPtr& clip, float volu
   const double length = clip->lengthSeconds();
   // An empty clip has nothing to repeat, looping or not.
   const double end = length <= 0.0 ? start : (loop ? kForever : start + length);
-  voices_[voice] = Voice{clip, volume, start, end};
+  voices_[voice] = Voice{clip, volume, start, end, std::nullopt};
 }
 
 void RecordingBackend::Stop(VoiceId voice) {
@@ -40,15 +40,39 @@ void RecordingBackend::SetLoop(VoiceId voice, bool loop) {
   v.end = v.start + passesBegun * length;
 }
 
+void RecordingBackend::Pause(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !IsSounding(voice)) return;
+  it->second.pausedAt = now_();
+}
+
+// The voice goes on from where it stood: its start and end move by the time it was paused.
+void RecordingBackend::Resume(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !it->second.pausedAt) return;
+  Voice& v = it->second;
+  const double held = now_() - *v.pausedAt;
+  v.start += held;
+  v.end += held;
+  v.pausedAt.reset();
+}
+
 void RecordingBackend::Update() {
   const double now = now_();
-  std::erase_if(voices_, [&](const auto& entry) { return entry.second.end <= now; });
+  std::erase_if(voices_, [&](const auto& entry) {
+    return !entry.second.pausedAt && entry.second.end <= now;
+  });
 }
 
 const RecordingBackend::Voice* RecordingBackend::SoundingVoice(VoiceId voice) const {
   auto it = voices_.find(voice);
-  if (it == voices_.end() || it->second.end <= now_()) return nullptr;
+  if (it == voices_.end() || it->second.pausedAt || it->second.end <= now_()) return nullptr;
   return &it->second;
+}
+
+bool RecordingBackend::IsPaused(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  return it != voices_.end() && it->second.pausedAt.has_value();
 }
 
 bool RecordingBackend::IsSounding(VoiceId voice) const {
@@ -56,6 +80,8 @@ bool RecordingBackend::IsSounding(VoiceId voice) const {
 }
 
 double RecordingBackend::Position(VoiceId voice) const {
+  if (auto it = voices_.find(voice); it != voices_.end() && it->second.pausedAt)
+    return std::fmod(*it->second.pausedAt - it->second.start, it->second.clip->lengthSeconds());
   const Voice* v = SoundingVoice(voice);
   return v ? std::fmod(now_() - v->start, v->clip->lengthSeconds()) : 0.0;
 }

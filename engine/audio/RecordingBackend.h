@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -20,9 +21,13 @@ class RecordingBackend : public AudioBackend {
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetLoop(VoiceId voice, bool loop) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
   void Update() override;  // forgets voices that have ended
 
+  // A paused voice is not sounding; its position stays where the pause caught it.
   bool IsSounding(VoiceId voice) const;
+  bool IsPaused(VoiceId voice) const;
   // Seconds into the pass of the clip the voice is in; 0 once it has ended.
   double Position(VoiceId voice) const;
   // Volume of a sounding voice; 0 once it has ended.
@@ -39,6 +44,7 @@ class RecordingBackend : public AudioBackend {
     float volume = 1.0f;
     double start = 0.0;
     double end = 0.0;  // infinite while looping
+    std::optional<double> pausedAt;
   };
   const Voice* SoundingVoice(VoiceId voice) const;
 

@@ -132,6 +132,22 @@ void SdlMixerBackend::SetLoop(VoiceId voice, bool loop) {
   Mix_ExpireChannel(v.channel, std::max(1, static_cast<int>(std::lround(leftMs))));
 }
 
+void SdlMixerBackend::Pause(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !OwnsChannel(voice, it->second) || it->second.pausedTicks) return;
+  Mix_Pause(it->second.channel);
+  it->second.pausedTicks = std::max<uint64_t>(SDL_GetTicks64(), 1);
+}
+
+void SdlMixerBackend::Resume(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !OwnsChannel(voice, it->second) || !it->second.pausedTicks) return;
+  Voice& v = it->second;
+  Mix_Resume(v.channel);
+  v.startTicks += SDL_GetTicks64() - v.pausedTicks;  // the pass's end moves by the pause
+  v.pausedTicks = 0;
+}
+
 void SdlMixerBackend::RestartVoicesSwitchedToLoop() {
   for (auto& [id, v] : voices_) {
     if (!v.loop || !OwnsChannel(id, v) || Mix_Playing(v.channel)) continue;
@@ -161,6 +177,10 @@ void SdlMixerBackend::Update() {
   RestartVoicesSwitchedToLoop();
   ForgetEndedVoices();
   ForgetUnusedChunks();
+}
+
+void SdlMixerBackend::ForgetThreadState() {
+  SDL_TLSCleanup();
 }
 
 int SdlMixerBackend::allocatedChannels() const {

@@ -24,7 +24,13 @@ class SdlMixerBackend : public AudioBackend {
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetLoop(VoiceId voice, bool loop) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
   void Update() override;
+
+  // Frees what SDL keeps for the calling thread (its error text): for a thread other than the
+  // main one that opened the device and is about to end.
+  static void ForgetThreadState();
 
   int allocatedChannels() const;
   int playingChannels() const;
@@ -42,6 +48,7 @@ class SdlMixerBackend : public AudioBackend {
     uint64_t startTicks = 0;
     bool loop = false;            // what the source asked for
     bool channelRepeats = false;  // the channel was started repeating the chunk
+    uint64_t pausedTicks = 0;     // when it was paused; 0 while it plays
   };
 
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip);

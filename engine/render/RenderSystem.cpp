@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,8 +35,14 @@ void RenderSystem::AttachWindow(Window* window) {
   window_ = window;
   if (window_) {
     window_->MakeCurrent();
-    renderer_ = std::make_unique<GlRenderer>();
+    renderer_ = std::make_unique<GlRenderer>(font_.valid() ? font_.get() : nullptr);
   }
+}
+
+void RenderSystem::PreloadFont() {
+  if (!font_.valid())
+    font_ = std::async(std::launch::async,
+                       [] { return std::make_shared<const Font>(Font::LoadDefault()); });
 }
 
 bool RenderSystem::PumpEvents() {

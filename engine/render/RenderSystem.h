@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 class Runtime;
 class Window;
 class GlRenderer;
+class Font;
 class MeshRenderer;
 class Camera;
 class Light;
@@ -35,6 +37,9 @@ class RenderSystem : public System {
   // Draws into this window from now on; its GL context must be current. nullptr stops drawing
   // (call it before the window goes away: the renderer's GL objects are freed then).
   void AttachWindow(Window* window);
+  // Starts reading and baking the interface font on its own thread, so that a window attached
+  // later need not wait for it (call it before opening the window).
+  void PreloadFont();
   Window* window() const { return window_; }
   // Reads the window's pending events into the runtime's input (call before each frame). False
   // once the window has been asked to close; always true without a window.
@@ -73,6 +78,7 @@ class RenderSystem : public System {
   Runtime& runtime_;
   Window* window_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
+  std::shared_future<std::shared_ptr<const Font>> font_;
   RenderFrame frame_;
   std::vector<MeshRenderer*> meshes_;
   std::unordered_map<const MeshRenderer*, size_t> meshIndex_;

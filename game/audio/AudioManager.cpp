@@ -12,6 +12,14 @@ engine::Image* ButtonImage(engine::Button& button) {
   return button.GetComponent<engine::Image>();
 }
 
+// A paused source goes on from where it stood; any other starts its clip.
+void PlayOrUnPause(engine::AudioSource& source) {
+  if (source.isPaused())
+    source.UnPause();
+  else
+    source.Play();
+}
+
 void ShowOn(engine::Button& button, const std::shared_ptr<const engine::Sprite>& sprite) {
   if (engine::Image* image = ButtonImage(button)) image->sprite = sprite;
 }
@@ -47,8 +55,11 @@ void AudioManager::PlaySingleBg(const engine::AudioClipPtr& clip, float v, bool 
   if (IsMusicOn) {
     const bool sameClip = SoundSource->clip == clip;
     setAudioPref(*SoundSource, clip, loop, v);
-    // The clip still sounding goes on; a new clip starts from its beginning.
-    if (SoundSource->time() == 0.0 || !sameClip) SoundSource->Play();
+    // A new clip starts from its beginning; the same one goes on, paused or not.
+    if (SoundSource->time() == 0.0 || !sameClip)
+      SoundSource->Play();
+    else if (SoundSource->isPaused())
+      SoundSource->UnPause();
   } else {
     setAudioPref(*SoundSource, clip, true, v);
   }
@@ -71,8 +82,7 @@ void AudioManager::PlayOnShot(const engine::AudioClipPtr&, float, engine::AudioS
 }
 
 void AudioManager::StopSingle() {
-  // Stands in for a pause: the engine's sources cannot hold their place.
-  if (SoundSource && SoundSource->isPlaying()) SoundSource->Stop();
+  if (SoundSource && SoundSource->isPlaying()) SoundSource->Pause();
 }
 
 void AudioManager::StopSFx() {
@@ -84,7 +94,7 @@ void AudioManager::StopExtraSFx(engine::AudioSource* source) {
 }
 
 void AudioManager::ResumeBgSound() {
-  if (IsSoundOn && SoundSource && !SoundSource->isPlaying()) SoundSource->Play();
+  if (IsSoundOn && SoundSource && !SoundSource->isPlaying()) PlayOrUnPause(*SoundSource);
 }
 
 void AudioManager::SoundToggling(engine::Button& button) {
@@ -96,7 +106,7 @@ void AudioManager::MusicToggling(engine::Button& button) {
   if (!IsMusicOn) {
     IsMusicOn = true;
     ShowOn(button, MusicBtnEnabledImage);
-    if (SoundSource && !SoundSource->isPlaying()) SoundSource->Play();
+    if (SoundSource && !SoundSource->isPlaying()) PlayOrUnPause(*SoundSource);
   } else {
     IsMusicOn = false;
     ShowOn(button, MusicBtnDisabledImage);

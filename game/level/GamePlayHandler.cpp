@@ -38,7 +38,7 @@ engine::Routine GamePlayHandler::StartCutCam() {
   if (const LevelSetting* level = CurrentLevelSetting())
     StartCutCamLength = level->OpeningShotSeconds;
   co_await engine::WaitForSeconds(StartCutCamLength);
-  // Not cancelled by an early OK: the level start then runs a second time.
+  // After an early OK this start does nothing (see LevelStart).
   LevelStart();
 }
 
@@ -81,7 +81,11 @@ void GamePlayHandler::ActivateMarker() {
   marker.localScale = point.localScale;
 }
 
+// Only the first call starts the level: a second one, when the opening shot runs out after OK
+// was pressed, would put a player who has walked off back on the spawn point.
 void GamePlayHandler::LevelStart() {
+  if (levelStarted_) return;
+  levelStarted_ = true;
   if (UIManager* ui = UIManager::instance.get()) panel::SetActive(ui->ObjectivePanel.get(), false);
   offCutCams();
   panel::SetActive(PlayerCamera.get(), true);

@@ -16,7 +16,7 @@ namespace game {
 // The director of the gameplay scene. One scene serves every level: the director reads the level
 // number from the game manager, stages that level (opening shot, items, marker, objective panel)
 // and starts it with LevelStart, called by the objective panel's OK button or by the end of the
-// opening shot, whichever comes first (and again by the other one).
+// opening shot, whichever comes first; the other one then does nothing.
 class GamePlayHandler : public engine::Component {
   ENGINE_COMPONENT(GamePlayHandler)
 
@@ -52,6 +52,8 @@ class GamePlayHandler : public engine::Component {
  private:
   GameData& record() const;  // throws when the scene set no record
   void SwitchLevelCutCam(bool active);
+
+  bool levelStarted_ = false;
 };
 
 }  // namespace game

@@ -15,8 +15,8 @@ namespace {
 
 using Object = engine::Ref<engine::GameObject>;
 
-constexpr panel::Motion kGrow{1.0f, 0.25f, engine::Ease::OutBounce, true};
-constexpr panel::Motion kShrink{0.0f, 0.25f, engine::Ease::InBounce, true};
+constexpr panel::Motion kGrow = panel::kPopIn;
+constexpr panel::Motion kShrink = panel::kPopOut;
 
 }  // namespace
 

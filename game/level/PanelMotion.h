@@ -23,6 +23,11 @@ struct Motion {
   bool realTime = false;  // true: the time scale does not hold it back
 };
 
+// A quarter-second bounce in real time: how the rate-us, hint and name panels bring their parts in
+// and take them out, whatever the time scale.
+inline constexpr Motion kPopIn{1.0f, 0.25f, engine::Ease::OutBounce, true};
+inline constexpr Motion kPopOut{0.0f, 0.25f, engine::Ease::InBounce, true};
+
 // Scales the object; `then` runs when the scale is reached. Without an object, `then` runs at
 // once, so the steps after a missing part still happen.
 void ScaleTo(engine::GameObject* object, Motion motion, std::function<void()> then = {});

@@ -1,8 +1,8 @@
 #include "game/level/RateusPanelHandler.h"
 
-#include "engine/services/Application.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/core/OpenAddress.h"
 #include "game/level/PanelMotion.h"
 #include "game/level/UIManager.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 using Object = engine::Ref<engine::GameObject>;
 
-constexpr panel::Motion kGrow{1.0f, 0.25f, engine::Ease::OutBounce, true};
-constexpr panel::Motion kShrink{0.0f, 0.25f, engine::Ease::InBounce, true};
+constexpr panel::Motion kGrow = panel::kPopIn;
+constexpr panel::Motion kShrink = panel::kPopOut;
 
 template <class T>
 Object ObjectOf(const engine::Ref<T>& widget) {
@@ -58,7 +58,7 @@ void RateusPanelHandler::OnRateUsPanelClosser() {
 
 // The panel stays open; the scene may bind the closing to the same button.
 void RateusPanelHandler::RateUsButtonClick() {
-  engine::Application::OpenURL(RateUsAndriod);
+  OpenAddress(RateUsAndriod, "store page");
 }
 
 }  // namespace game

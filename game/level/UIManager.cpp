@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "game/ads/MonetizationManager.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/PublishedInstance.h"
@@ -79,7 +80,24 @@ void UIManager::ClosePausePanel() {
   GrowPlayerPanel();
 }
 
+// A win that comes while the pause panel is up (the marker's real-time wait runs on through a
+// pause) takes the pause panel away first: under its time scale the win panel would never grow,
+// and its shade would cover the pause panel's buttons.
+void UIManager::DismissPausePanel() {
+  engine::GameObject* pause = PausePanel.get();
+  if (!pause || !pause->activeSelf()) return;
+  for (engine::GameObject* part : {Body(pause), BodyChild(pause, 0)}) {
+    if (!part) continue;
+    engine::Tween::Kill(*part);
+    part->transform().localScale = glm::vec3(0.0f);
+  }
+  ActivateBodyChildren(pause, {3, 2, 1}, false);
+  pause->SetActive(false);
+  engine::Time::setTimeScale(1.0f);
+}
+
 void UIManager::OpenWinPanel() {
+  DismissPausePanel();
   ShrinkPlayerPanel();
   PlayEffect(&AudioClipsSource::LevelSuccessClip);
   const int32_t level = CurrentLevelNumber();

@@ -67,6 +67,7 @@ class UIManager : public engine::Component {
 
  private:
   GameData& record() const;  // throws when the scene set no record
+  void DismissPausePanel();
   void ShrinkPlayerPanel();
   void GrowPlayerPanel();
   void PrepareToLeave();

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,6 +25,45 @@ class PlayFabManager : public engine::Component {
   enum class PlayFabStats { GameData = 0, TotalScore = 2 };
   static constexpr const char* kGameDataKey = "GameData";
   static constexpr const char* kTotalScoreStat = "TotalScore";
+  static constexpr int32_t kLeaderboardSize = 100;
+
+  // The login provider an account was created through, as the leaderboard reports it.
+  enum class LoginIdentityProvider { Unknown = 0, Custom, AndroidDevice, IOSDevice };
+  // One leaderboard row.
+  struct PlayerData {
+    std::string DisplayName;
+    std::string PlayerFabId;
+    int32_t Position = 0;
+    int32_t Score = 0;
+    LoginIdentityProvider origination = LoginIdentityProvider::Unknown;
+  };
+  // The backend requests, made once and filled again before each use.
+  struct LoginWithCustomIDRequest {
+    std::string TitleId, CustomId;
+    bool CreateAccount = false;
+  };
+  struct LoginWithAndroidDeviceIDRequest {
+    std::string TitleId, AndroidDeviceId, AndroidDevice, OS;
+    bool CreateAccount = false;
+  };
+  struct LoginWithIOSDeviceIDRequest {
+    std::string TitleId, DeviceId, DeviceModel, OS;
+    bool CreateAccount = false;
+  };
+  struct UpdateUserTitleDisplayNameRequest {
+    std::string DisplayName;
+  };
+
+  // Where the login settings live in the settings store ("True"/"False" for the switches). The
+  // desktop game logs in with the device identifier, so each install has its own account.
+  static constexpr const char* kTitleIdSetting = "PlayFabTitleID";
+  static constexpr const char* kCustomIdSetting = "PlayFabCustomID";
+  static constexpr const char* kPCSetting = "PlayFabLoginPC";
+  static constexpr const char* kAndriodSetting = "PlayFabLoginAndriod";
+  static constexpr const char* kiOSSetting = "PlayFabLoginiOS";
+  static constexpr const char* kDefaultTitleId = "FARMDAY";
+  static constexpr const char* kDefaultCustomId = "FarmDaySharedPlayer";
+
   // A saved copy that cannot be read whole is kept in the settings store under
   // "GameData.damaged.<n>" (n from 1, at most this many, the oldest dropped) until a later local
   // copy reads back whole.
@@ -39,14 +81,17 @@ class PlayFabManager : public engine::Component {
   std::string DeviceName;
   std::string OS;
   std::shared_ptr<GameData> Gdata;  // the run's one record
+  // The fixed custom identifier of the custom-identifier login: one for every install.
+  std::string CustomID = kDefaultCustomId;
+  LoginWithCustomIDRequest customIDRequest;
+  LoginWithAndroidDeviceIDRequest AndriodDeviceRequest;
+  LoginWithIOSDeviceIDRequest iOSDeviceRequest;
+  UpdateUserTitleDisplayNameRequest UpdateTitleNameRequest;
 
-  // Where the record goes in the cloud. Until the backend client is wired, a backend that refuses
+  // Where the record goes in the cloud. On creation the profile takes the runtime's backend client
+  // when the app has set one up (and the login settings with it); otherwise a backend that refuses
   // every request as one made before a login.
   std::shared_ptr<BackendGateway> backend = std::make_shared<NotLoggedInBackend>();
-  // Applies a restored name the way the main menu's UpdatePlayerName does (shows it, marks it set,
-  // sends the display name and saves). Set by the scene to reach the published main menu; the
-  // record keeps the name even when nothing is set.
-  std::function<void(const std::string&)> applyRestoredName;
 
   void SendGameData();
   void SaveUserCustomDatatoServer(const std::string& key, const std::string& value);
@@ -54,6 +99,16 @@ class PlayFabManager : public engine::Component {
   void GetSavedSettings();
   void UpdatePlayerDisplayName();
   void SetPlayerDisplayName();
+  void GetUserCustomData(const std::string& key);
+  void UpdatePlayerStat(const std::string& nameOfStat, int32_t value);
+  void GetLeaderboard(const std::string& stat);
+  void GetDeviceID_Name();
+  void CustomIdRquestParameterSettings();
+  void AndriodIdRquestParameterSettings();
+  void iOSIdRquestParameterSettings();
+
+  const std::string& playFabUserIdentifier() const { return _playFabUserIdentifier; }
+  bool isLeaderboardReady() const { return _isLeaderboardReady; }
 
  protected:
   void Awake() override;
@@ -67,10 +122,16 @@ class PlayFabManager : public engine::Component {
   void SetAsideDamagedCopy(const std::string& json, const SavedCopy& saved);
   void DropDamagedCopies();
   void ApplyRestoredName(const std::string& playerName);
+  void UseRuntimeBackend();
+  void SendLogins();
+  void OnCustomLogin(const BackendLogin& login);
+  void OnAndriodLogin(const BackendLogin& login);
+  void OniOSLogin(const BackendLogin& login);
+  void KeepNewAccount(const BackendLogin& login);
+  void ReportStatAndBoard();
 
   std::string _playFabUserIdentifier;
   bool _isLeaderboardReady = false;
-  std::string displayNameRequest_;  // the display-name request's one field
 };
 
 }  // namespace game

@@ -115,6 +115,54 @@ TEST_F(DriverFixture, PointerHoldsUntilReleased) {
   EXPECT_FALSE(rt.input().pointerDown);
 }
 
+namespace {
+// Two panels with a button of the same name, and a thing whose model carries its name.
+struct NameLookup : DriverFixture {
+  void SetUp() override {
+    DriverFixture::SetUp();
+    auto scene = std::make_unique<engine::Scene>("Fixture");
+    for (const char* panel : {"PausePanel", "WinPanel", "FailedPanel"})
+      scene->Create("Restart", &scene->Create("Body", &scene->Create(panel)));
+    auto& spanner = scene->Create("Spanner", &scene->Create("Level5"));
+    scene->Create("Spanner", &spanner).transform().localPosition = {0, 1, 0};
+    rt.SetActiveScene(std::move(scene));
+  }
+};
+}  // namespace
+
+TEST_F(NameLookup, ANameOfSeveralObjectsIsRefusedWithEveryPath) {
+  for (const char* command : {R"({"cmd":"object","name":"Restart"})",
+                              R"({"cmd":"teleport","name":"Restart","position":[0,0,0]})",
+                              R"({"cmd":"until","object":"Body","active":true,"seconds":0.1})"}) {
+    SCOPED_TRACE(command);
+    Json a = Ask(command);
+    ASSERT_FALSE(a["ok"].get<bool>());
+    const std::string error = a["error"];
+    EXPECT_NE(error.find("3 objects"), std::string::npos) << error;
+    for (const char* panel : {"PausePanel/Body", "WinPanel/Body", "FailedPanel/Body"})
+      EXPECT_NE(error.find(panel), std::string::npos) << error;
+  }
+}
+
+TEST_F(NameLookup, APathThatNamesOneObjectFindsIt) {
+  for (const char* path : {"WinPanel/Restart", "FailedPanel/Body/Restart", "PausePanel/Body"}) {
+    SCOPED_TRACE(path);
+    Json a = Ask(std::string(R"({"cmd":"object","name":")") + path + "\"}");
+    ASSERT_TRUE(a["ok"].get<bool>()) << a.dump();
+    EXPECT_TRUE(a["exists"].get<bool>());
+  }
+  EXPECT_FALSE(Ask(R"({"cmd":"object","name":"Nothing/Restart"})")["exists"].get<bool>());
+}
+
+TEST_F(NameLookup, AModelNamedLikeItsThingLeavesTheNameToTheThing) {
+  Json thing = Ask(R"({"cmd":"object","name":"Spanner"})");
+  ASSERT_TRUE(thing["ok"].get<bool>()) << thing.dump();
+  EXPECT_EQ(thing["children"], Json::array({"Spanner"}));
+  Json model = Ask(R"({"cmd":"object","name":"Spanner/Spanner"})");
+  ASSERT_TRUE(model["ok"].get<bool>()) << model.dump();
+  EXPECT_EQ(model["children"], Json::array());
+}
+
 TEST(DriverLimits, ACommandStopsWithAnErrorAfterTheMostFramesOneMayRun) {
   engine::Runtime rt;
   int frames = 0;

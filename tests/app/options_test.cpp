@@ -40,6 +40,10 @@ TEST(AppOptions, ValuesThatCannotWorkAreRefusedWithALineNamingTheOptionAndItsRan
       {{"--window", "99999x720"}, "--window: each side must be from 64 to 16384"},
       {{"--window", "10x10"}, "--window"},
       {{"--level", "1e9"}, "--level"},
+      {{"--store-page", "ftp://example.org/farmday"}, "--store-page: an http:// or https://"},
+      {{"--privacy-policy", "file:///etc/passwd"}, "--privacy-policy"},
+      {{"--privacy-policy", "https://example.org/a b"}, "without blanks"},
+      {{"--store-page", "https://example.org/" + std::string(2100, 'x')}, "at most 2048"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -69,4 +73,11 @@ TEST(AppOptions, ValuesInRangeAreTaken) {
   AppOptions defaults;
   EXPECT_FALSE(Parse({"--frame-time", "1"}, defaults));
   EXPECT_EQ(defaults.frameTime, 1.0);
+  EXPECT_TRUE(defaults.storePage.empty()) << "no store page unless one is given";
+  AppOptions links;
+  EXPECT_FALSE(Parse({"--store-page", "https://example.org/farmday", "--privacy-policy",
+                      "http://example.org/privacy"},
+                     links));
+  EXPECT_EQ(links.storePage, "https://example.org/farmday");
+  EXPECT_EQ(links.privacyPolicy, "http://example.org/privacy");
 }

@@ -12,8 +12,8 @@
 namespace fs = std::filesystem;
 
 // The game in a real window (under Xvfb when there is no display): --screenshot writes what the
-// window shows, and the placeholder scene's cube and button label are where they should be.
-TEST(Window, ScreenshotShowsTheLitSceneAndTheInterface) {
+// window shows, and the main menu's sky, logo and Play label are where they should be.
+TEST(Window, ScreenshotShowsTheMainMenu) {
   fs::path dir = fs::temp_directory_path() / ("farmday-window-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path png = dir / "shot.png";
@@ -22,7 +22,7 @@ TEST(Window, ScreenshotShowsTheLitSceneAndTheInterface) {
   std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(FARMDAY_SOURCE_DIR) +
                     "/tests/engine/render/with_display.sh " + FARMDAY_BINARY_DIR +
                     "/farmday --settings '" + dir.string() + "' --screenshot '" + png.string() +
-                    "' --after 0.5 2>/dev/null";
+                    "' --after 0.5 --pref 'GameData={\"PlayerName\":\"Ann\"}' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::stringstream bytes;
   bytes << std::ifstream(png, std::ios::binary).rdbuf();
@@ -35,12 +35,12 @@ TEST(Window, ScreenshotShowsTheLitSceneAndTheInterface) {
     const uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
     return glm::ivec3(p[0], p[1], p[2]);
   };
-  glm::ivec3 cube = pixel(640, 380);
-  EXPECT_GT(cube.r, cube.g + 60) << "the red cube is in the middle of the view";
-  glm::ivec3 sky = pixel(40, 40);
-  EXPECT_GT(sky.b, sky.r) << "sky above";
-  int white = 0;  // the button's label, white text on green
-  for (int y = 540; y < 580; ++y)
+  glm::ivec3 logo = pixel(400, 190);
+  EXPECT_GT(logo.r, logo.g + 60) << "the red logo board above the middle";
+  glm::ivec3 sky = pixel(40, 300);
+  EXPECT_GT(sky.b, sky.r) << "sky behind the menu";
+  int white = 0;  // the Play button's label, white text on green
+  for (int y = 385; y < 415; ++y)
     for (int x = 590; x < 690; ++x)
       if (glm::all(glm::greaterThan(pixel(x, y), glm::ivec3(220)))) ++white;
   EXPECT_GT(white, 40);

@@ -37,9 +37,10 @@ TEST(GamePlayEggs, TheBasketShowsEachEggTakenAndTheLastWinsOneAndAHalfSecondsLat
   const char* eggs[] = {"BasketEgg1", "BasketEgg2", "BasketEgg3"};
   for (const char* egg : eggs) EXPECT_FALSE(game.Visible(egg));
   int n = 0;
-  for (const char* nest : {"Egg3", "Egg1", "Egg2"}) {
+  // The breakfast level's basket holds eggs of the same names, so the nests' go by their level.
+  for (const char* nest : {"Level6/Egg3", "Level6/Egg1", "Level6/Egg2"}) {
     Take(game, nest);
-    EXPECT_FALSE(game.Visible(std::string("Level6/") + nest));
+    EXPECT_FALSE(game.Visible(nest));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(game.Visible(eggs[i]), i <= n) << eggs[i];
     ++n;
   }

@@ -145,3 +145,33 @@ TEST(GamePlayLevelTwo, TheMarkerOffersTheWakeUpButtonAndTheChildrenWakeBeforeThe
 }
 
 }  // namespace
+
+// A pause during the 3 s before the win panel, fully open or still opening when the win comes:
+// the pause panel gives way, the win panel opens and its buttons take a tap.
+class PausingBeforeTheWin : public ::testing::TestWithParam<double> {};
+
+TEST_P(PausingBeforeTheWin, NeverLeavesTheGameStuck) {
+  const double pauseAfter = GetParam();
+  DrivenGame game = StartIn(0);
+  StartWithOk(game);
+  game.Ok({{"cmd", "teleport"}, {"name", "Player"}, {"to", "Marker"}});
+  game.Ok({{"cmd", "frames"}, {"count", 2}});
+  game.Advance(pauseAfter);
+  game.Click("PlayerPanel/OpenPausePanel");
+  ASSERT_TRUE(game.Until({{"object", "WinPanel"}, {"active", true}}, 3.5));
+  EXPECT_FALSE(game.Visible("PausePanel"));
+  ASSERT_TRUE(game.Until({{"object", "WinPanel/nextlvl"}, {"active", true}}, 3.0))
+      << "the win panel finishes opening";
+  EXPECT_EQ(game.Object("WinPanel/Body")["scale"][0], 1.0);
+  game.Advance(2.0);
+  EXPECT_FALSE(game.Visible("PausePanel")) << "the pause panel does not come back";
+  game.Click("WinPanel/Restart");
+  game.Ok({{"cmd", "frames"}, {"count", 2}});
+  EXPECT_EQ(game.Ok({{"cmd", "status"}})["timeScale"], 1.0);
+  EXPECT_FALSE(game.Visible("WinPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePlayLevelZero, PausingBeforeTheWin, ::testing::Values(0.5, 2.6),
+                         [](const auto& info) {
+                           return info.param < 1.0 ? "PauseFullyOpen" : "PauseStillOpening";
+                         });

@@ -70,11 +70,13 @@ TEST(GamePlayTimeOut, TheFirstTimeOutOffersToContinueAndDecliningFails) {
 TEST(GamePlayTimeOut, AfterAContinueTheNextTimeOutFails) {
   DrivenGame game = StartIn(0);
   Json fill =
-      game.Ask({{"cmd", "ad_fill"}, {"network", "Admob"}, {"kind", "rewarded"}, {"fill", true}});
+      game.Ask({{"cmd", "ad_fill"}, {"network", "Unity"}, {"kind", "rewarded"}, {"fill", true}});
   if (!fill.value("ok", false)) GTEST_SKIP() << "no scripted ad networks yet: " << fill.dump();
-  game.Ok({{"cmd", "set_record"},
-           {"fields", {{"RewardedVideoServer", true}, {"FirstPriorityRewarded", "Admob"}}}});
   StartWithOk(game);
+  // After the first frame, which applies the (absent) remote configuration. "Unity" has its video
+  // ready by itself, without a load from the main menu.
+  game.Ok({{"cmd", "set_record"},
+           {"fields", {{"RewardedVideoServer", true}, {"FirstPriorityRewarded", "Unity"}}}});
   ASSERT_TRUE(game.Until({{"object", "ContinuePanel/WatchVideo"}, {"active", true}}, 63.0));
   game.Click("ContinuePanel/WatchVideo");
   ASSERT_TRUE(game.Until({{"object", "ContinuePanel"}, {"active", true}}, 1.0));

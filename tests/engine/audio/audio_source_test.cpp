@@ -36,6 +36,29 @@ TEST_F(AudioSourceTest, OneShotsOverlapTheClipAndEachOther) {
   EXPECT_TRUE(effects->isPlaying());
 }
 
+TEST_F(AudioSourceTest, PauseHoldsTheClipAndUnPauseGoesOnWhilePlayStartsAgain) {
+  music->clip = Clip("Tune", 3.0);
+  music->Play();
+  RunFor(1.0);
+  const size_t mark = Mark();
+  music->Pause();
+  EXPECT_TRUE(music->isPaused());
+  EXPECT_FALSE(music->isPlaying());
+  const double held = music->time();
+  RunFor(1.0);
+  EXPECT_NEAR(music->time(), held, 1e-9);
+  music->UnPause();
+  EXPECT_TRUE(music->isPlaying());
+  RunFor(0.5);
+  EXPECT_NEAR(music->time(), held + 0.5, 0.02);
+  music->Pause();
+  music->Play();
+  EXPECT_FALSE(music->isPaused());
+  EXPECT_NEAR(music->time(), 0.0, 1e-9);
+  EXPECT_EQ(OpsSince(mark),
+            (Ops{"music pause Tune", "music unpause Tune", "music pause Tune", "music play Tune"}));
+}
+
 TEST_F(AudioSourceTest, IsPlayingCoversOneShotsUntilTheyEnd) {
   effects->PlayOneShot(Clip("Grab", 0.5));
   RunFor(0.45);

@@ -29,6 +29,25 @@ TEST_F(RecordingBackendTest, AOnceVoiceEndsAfterItsClip) {
   EXPECT_EQ(backend.Position(1), 0.0);
 }
 
+TEST_F(RecordingBackendTest, APausedVoiceHoldsItsPlaceAndEndsThatMuchLater) {
+  backend.Start(1, ClipOf(1.0), 1.0f, false);
+  now = 10.4;
+  backend.Pause(1);
+  now = 15.0;
+  backend.Update();
+  EXPECT_FALSE(backend.IsSounding(1));
+  EXPECT_TRUE(backend.IsPaused(1));
+  EXPECT_NEAR(backend.Position(1), 0.4, 1e-9);
+  backend.Resume(1);
+  EXPECT_FALSE(backend.IsPaused(1));
+  now = 15.5;
+  EXPECT_TRUE(backend.IsSounding(1));
+  EXPECT_NEAR(backend.Position(1), 0.9, 1e-9);
+  now = 15.6;
+  backend.Update();
+  EXPECT_FALSE(backend.IsSounding(1)) << "the 0.6 s left after the pause have played";
+}
+
 TEST_F(RecordingBackendTest, ALoopingVoiceWrapsItsPosition) {
   backend.Start(1, ClipOf(1.0), 1.0f, true);
   now = 13.25;

@@ -154,6 +154,7 @@ TEST_F(WindowedAudioTest, TwoOneShotsInOneFrameAreBothAudibleAndRecorded) {
   effects.channel = "effects";
   rt.SetActiveScene(std::move(scene));
   auto& audio = rt.service<engine::AudioSystem>();
+  audio.WaitForDevice();
   ASSERT_NE(audio.mixer(), nullptr);
   effects.PlayOneShot(AudioFixture::Clip("Grab", 1.0));
   effects.PlayOneShot(AudioFixture::Clip("PlaceFood", 1.0));
@@ -165,11 +166,48 @@ TEST_F(WindowedAudioTest, TwoOneShotsInOneFrameAreBothAudibleAndRecorded) {
   EXPECT_EQ(events[1].clip, "PlaceFood");
 }
 
+// The device opens on its own thread; what the first frames ask for waits for it and then plays,
+// with the changes made meanwhile; what was stopped meanwhile does not.
+TEST_F(WindowedAudioTest, VoicesAskedForWhileTheDeviceOpensStartOnItWhenItIsOpen) {
+  auto scene = std::make_unique<engine::Scene>("Fixture");
+  auto& music = scene->Create("Music").AddComponent<engine::AudioSource>();
+  auto& effects = scene->Create("Effects").AddComponent<engine::AudioSource>();
+  auto& paused = scene->Create("Paused").AddComponent<engine::AudioSource>();
+  rt.SetActiveScene(std::move(scene));
+  auto& audio = rt.service<engine::AudioSystem>();
+  ASSERT_TRUE(audio.deviceOpening());
+  ASSERT_EQ(audio.mixer(), nullptr);
+
+  music.clip = AudioFixture::Clip("MainMenuClip", 2.0);
+  music.setLoop(true);
+  music.Play();
+  music.setVolume(0.5f);
+  effects.PlayOneShot(AudioFixture::Clip("GenericButtonClip", 1.0));
+  effects.PlayOneShot(AudioFixture::Clip("Grab", 1.0));
+  effects.Stop();  // both shots stopped before the device is there
+  effects.PlayOneShot(AudioFixture::Clip("PlayButtonClick", 1.0));
+  paused.clip = AudioFixture::Clip("GamePlayClip", 2.0);
+  paused.Play();
+  paused.Pause();
+
+  audio.WaitForDevice();
+  ASSERT_NE(audio.mixer(), nullptr);
+  EXPECT_FALSE(audio.deviceOpening());
+  // The music and the last click sound; the paused clip holds a channel without sounding.
+  EXPECT_EQ(audio.mixer()->playingChannels(), 3);
+  paused.UnPause();
+  rt.RunFrame(1.0 / 60);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 3);
+  paused.Stop();
+  EXPECT_EQ(audio.mixer()->playingChannels(), 2);
+}
+
 TEST(AudioFallback, WithoutADeviceAWindowRunRecordsButPlaysNothing) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   engine::Log::Clear();
   engine::Runtime rt{engine::RuntimeOptions{.headless = false}};
   auto& audio = rt.service<engine::AudioSystem>();
+  audio.WaitForDevice();
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(audio.mixer(), nullptr);
   auto lines = engine::Log::Lines().lines;

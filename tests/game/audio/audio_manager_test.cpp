@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "tests/game/audio/SoundFixture.h"
 
@@ -94,6 +97,42 @@ TEST_F(AudioManagerTest, MusicTogglingStopsAndRestartsTheBackground) {
   EXPECT_TRUE(AudioManager::IsMusicOn.get());
   EXPECT_TRUE(Manager().SoundSource->isPlaying());
   EXPECT_EQ(SoundButtonImage().sprite, on);
+}
+
+// StopSingle pauses: every way back to the music goes on from where it stopped.
+TEST_F(AudioManagerTest, TheMusicGoesOnFromWhereStopSingleHeldIt) {
+  rt.LoadSceneNow("WithAudio");
+  auto tune = Clip("MainMenuClip", 4.0);
+  struct Way {
+    const char* name;
+    std::function<void()> back;
+  };
+  const std::vector<Way> ways = {
+      {"ResumeBgSound", [&] { Manager().ResumeBgSound(); }},
+      {"PlaySingleBg", [&] { Manager().PlaySingleBg(tune, 1.0f, true); }},
+      {"MusicToggling",
+       [&] {
+         Manager().MusicToggling(SoundButton());  // off: StopSingle
+         RunFor(0.5);
+         Manager().MusicToggling(SoundButton());  // on again
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Manager().PlaySingleBg(tune, 1.0f, true);
+    RunFor(1.0);
+    Manager().StopSingle();
+    const double held = Manager().SoundSource->time();
+    EXPECT_GT(held, 0.9);
+    EXPECT_FALSE(Manager().SoundSource->isPlaying());
+    RunFor(0.5);
+    const size_t mark = Mark();
+    way.back();
+    EXPECT_TRUE(Manager().SoundSource->isPlaying());
+    EXPECT_NEAR(Manager().SoundSource->time(), held, 1e-9) << "resumed, not restarted";
+    EXPECT_EQ(OpsSince(mark).back(), " unpause MainMenuClip");
+    Manager().SoundSource->Stop();
+  }
 }
 
 TEST_F(AudioManagerTest, ANewBackgroundClipReplacesTheOneSounding) {

@@ -98,7 +98,7 @@ TEST_F(DirectorTest, LevelThreeWaitsFifteenSecondsOfGameTimeNotRealTime) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(DirectorTest, OkStartsTheLevelEarlyAndTheShotsEndStartsItAgain) {
+TEST_F(DirectorTest, OkStartsTheLevelEarlyAndTheShotsEndLeavesTheRunningLevelAlone) {
   Build(AtLevel(3));
   StartLevelByOk();
   const double started = gameNow();
@@ -107,15 +107,17 @@ TEST_F(DirectorTest, OkStartsTheLevelEarlyAndTheShotsEndStartsItAgain) {
   EXPECT_TRUE(timer->gameObject().activeSelf());
   EXPECT_EQ(MusicPlayed().size(), 1u);
 
+  // The player walks off; the shot's 15 s of game time then run out.
   player->transform().localPosition = {-50, 0, 0};
   engine::Time::setTimeScale(0.7f);
-  ASSERT_TRUE(RunUntil([&] { return MusicPlayed().size() == 2; }, 30.0));
-  EXPECT_NEAR(gameNow(), 15.0, 2 * kFrame) << "the second start comes at the end of the shot";
+  RunUntil([&] { return gameNow() > 17.0; }, 30.0);
+  ASSERT_GT(gameNow(), 17.0);
   EXPECT_TRUE(
-      glm::all(glm::epsilonEqual(player->transform().position(), glm::vec3(4, 0, -3), 1e-4f)))
-      << "the second start puts the player back on the spawn point";
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_TRUE(hintButton->gameObject().activeSelf());
+      glm::all(glm::epsilonEqual(player->transform().position(), glm::vec3(-50, 0, 0), 1e-4f)))
+      << "the player stays where they walked";
+  EXPECT_EQ(MusicPlayed().size(), 1u) << "the level music is not started again";
+  EXPECT_EQ(engine::Time::timeScale(), 0.7f) << "the time scale is not reset";
+  EXPECT_TRUE(player->activeSelf());
 }
 
 TEST_F(DirectorTest, TheObjectivePanelGetsTheLevelsDescription) {

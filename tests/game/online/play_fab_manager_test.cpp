@@ -1,5 +1,6 @@
 #include "game/online/PlayFabManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameDataAsset.h"
+#include "game/frontend/MainMenuHandler.h"
 #include "game/online/SaveForm.h"
 #include "tests/engine/services/TempFolder.h"
 #include "tests/game/core/LogCapture.h"
@@ -59,10 +62,9 @@ class PlayFabManagerTest : public testing::Test {
     rt.scenes().Register("MainMenu", [this](Scene& scene) {
       auto& profile = scene.Create("PlayFabManager").AddComponent<PlayFabManager>();
       profile.Gdata = Record();
-      profile.applyRestoredName = [this](const std::string& name) {
-        restoredNames.push_back(name);
-        Record()->SetPlayerName = true;  // as the main menu does
-      };
+      auto& menu = scene.Create("MainMenu").AddComponent<game::MainMenuHandler>();
+      menu.GData = Record();
+      menu.NameText = &scene.Create("NameText").AddComponent<engine::Text>();
       scene.Create("AfterProfile").AddComponent<StartProbe>();
     });
   }
@@ -83,7 +85,9 @@ class PlayFabManagerTest : public testing::Test {
 
   Runtime rt;
   LogCapture log;
-  std::vector<std::string> restoredNames;
+  // What the main menu shows: the name the restore handed it, or kUnset where a test set that.
+  std::string Shown() { return game::MainMenuHandler::instance->NameText->text; }
+  static constexpr const char* kUnset = "(no name shown)";
 };
 
 TEST_F(PlayFabManagerTest, SendGameDataStoresTheSaveFormLogsItAndReportsTheRefusedWrite) {
@@ -134,11 +138,16 @@ TEST_F(PlayFabManagerTest, FirstFrameMergesTheLocalCopyAndSavesTheResult) {
   EXPECT_FALSE(Record()->FirstTime);
   EXPECT_EQ(Record()->PlayerName, "Zara");
   EXPECT_TRUE(Record()->SetPlayerName);
-  EXPECT_EQ(restoredNames, Lines{"Zara"});
+  EXPECT_EQ(Shown(), "Zara");
 
   const std::string merged = game::WriteSaveForm(*Record());
   EXPECT_EQ(Store().GetString("GameData"), merged);
-  EXPECT_EQ(log.lines(), (Lines{"Updating Data From Server", merged, kRefusal}));
+  const Lines lines = log.lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "Updating Data From Server");
+  EXPECT_THAT(lines, testing::Contains("Setting player display name"))
+      << "the menu sends the restored name as the display name";
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{merged, kRefusal}));
 }
 
 struct CountCase {
@@ -171,17 +180,18 @@ INSTANTIATE_TEST_SUITE_P(Fields, PlayFabManagerCounts,
 
 TEST_F(PlayFabManagerTest, NameIsTakenWhenPresentEvenEmptyAndLeftAloneWhenNull) {
   PlayFabManager& profile = Start();
+  game::MainMenuHandler::instance->NameText->text = kUnset;
   Record()->PlayerName = "Old";
   GameData saved{GameData::BlankTag{}};
   profile.UpdateDataLocally(game::WriteSaveForm(saved), "GameData");
   EXPECT_EQ(Record()->PlayerName, "Old");
-  EXPECT_TRUE(restoredNames.empty());
+  EXPECT_EQ(Shown(), kUnset);
 
   saved.PlayerName = "";
   profile.UpdateDataLocally(game::WriteSaveForm(saved), "GameData");
   EXPECT_EQ(Record()->PlayerName, "");
   EXPECT_TRUE(Record()->SetPlayerName);
-  EXPECT_EQ(restoredNames, Lines{""});
+  EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(PlayFabManagerTest, ASavedFalseNeverClearsTheNameFlag) {

@@ -1,0 +1,28 @@
+#include "content/frontend/FrontEndScenes.h"
+#include "content/frontend/SceneKit.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/core/LoadingHandler.h"
+
+namespace content::frontend {
+namespace {
+namespace ui = content::level;
+// Where the bar stands for the first second: empty, as the load then starts from nothing.
+constexpr float kBarStart = 0.0f;
+}  // namespace
+
+void BuildLoading(engine::Scene& scene) {
+  engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  ui::MakeText(canvas, "Title", "Off to the farm...", At(0, -120, 800, 90), 60);
+  engine::GameObject& bar =
+      ui::MakeImage(canvas, "LoadingBar", {0.2f, 0.2f, 0.2f, 0.6f}, At(0, 60, 820, 44))
+          .gameObject();
+  auto& slider = bar.AddComponent<engine::Slider>();
+  slider.interactable = false;
+  engine::GameObject& fill = ui::MakeImage(bar, "Fill", colours::kGreen, At(0, 0)).gameObject();
+  slider.fillRect = fill.GetComponent<engine::RectTransform>();
+  slider.SetValueWithoutNotify(kBarStart);
+  scene.Create("LoadingHandler").AddComponent<game::LoadingHandler>().slider = &slider;
+}
+
+}  // namespace content::frontend

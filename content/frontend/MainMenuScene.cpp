@@ -1,0 +1,68 @@
+#include "content/frontend/FrontEndScenes.h"
+#include "content/frontend/MenuPanelsContent.h"
+#include "content/frontend/SceneKit.h"
+#include "content/gameplay/Bindings.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameDataAsset.h"
+#include "game/core/OpenAddress.h"
+#include "game/frontend/BackKey.h"
+#include "game/frontend/MainMenuHandler.h"
+
+namespace content::frontend {
+namespace {
+
+using game::MainMenuHandler;
+using gameplay::Call;
+namespace ui = content::level;
+
+void Logo(engine::GameObject& canvas, MainMenuHandler& menu) {
+  engine::GameObject& logo =
+      ui::MakeImage(canvas, "Logo", colours::kBarn, At(0, -190, 560, 150)).gameObject();
+  ui::MakeImage(logo, "Roof", colours::kGold, At(0, -62, 560, 26));
+  ui::MakeText(logo, "Title", "FarmDay", At(0, 8, 540, 110), 88, colours::kWhite);
+  menu.Logo = &logo;
+}
+
+void TopBar(engine::GameObject& canvas, MainMenuHandler& menu) {
+  ui::MakeImage(canvas, "CoinIcon", colours::kGold, {{60, 50}, {44, 44}, {0.0f, 0.0f}});
+  menu.MenuCoinText =
+      &ui::MakeText(canvas, "MenuCoinText", "0", {{160, 50}, {140, 50}, {0.0f, 0.0f}}, 34);
+  menu.NameText = &ui::MakeText(canvas, "NameText", "", {{-220, 50}, {400, 50}, {1.0f, 0.0f}}, 34);
+}
+
+void Buttons(engine::GameObject& canvas, MainMenuHandler& menu) {
+  menu.PlayBtn = &ui::MakeButton(canvas, "PlayBtn", "Play", At(0, 40, 340, 116),
+                                 Call(menu, &MainMenuHandler::OnPlay), colours::kGreen);
+  if (engine::GameObject* label = menu.PlayBtn->gameObject().child(0))
+    label->GetComponent<engine::Text>()->color = colours::kWhite;
+  const float y = 210.0f;
+  ui::MakeButton(canvas, "OpenSettings", "Settings", At(-330, y, 200, 66),
+                 Call(menu, &MainMenuHandler::OpenSettings));
+  ui::MakeButton(canvas, "RateUsBtn", "Rate us", At(-110, y, 200, 66),
+                 Call(menu, &MainMenuHandler::RateUsBtn));
+  ui::MakeButton(canvas, "PrivacyBtnClick", "Privacy", At(110, y, 200, 66),
+                 Call(menu, &MainMenuHandler::PrivacyBtnClick));
+  ui::MakeButton(canvas, "OpenExitPannel", "Exit", At(330, y, 200, 66),
+                 Call(menu, &MainMenuHandler::OpenExitPannel));
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Scene& scene) {
+  MakeClipCatalogue(scene);
+  auto& menu = scene.Create("MainMenuHandler").AddComponent<MainMenuHandler>();
+  menu.GData = engine::Runtime::current().service<game::GameDataAsset>().record();
+  const auto& addresses = engine::Runtime::current().service<game::WebAddresses>();
+  menu.PrivacyPolicy = addresses.privacyPolicy;
+  menu.RateUsAndriod = addresses.storePage;
+  menu.gameObject().AddComponent<game::BackKey>().onBack = Call(menu, &MainMenuHandler::Back);
+
+  engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  Logo(canvas, menu);
+  TopBar(canvas, menu);
+  Buttons(canvas, menu);
+  BuildMenuPanels(canvas, menu);
+}
+
+}  // namespace content::frontend
