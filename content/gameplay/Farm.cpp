@@ -68,8 +68,8 @@ void RoundTree(engine::GameObject& trees, const std::string& name, glm::vec3 at,
   engine::GameObject& tree = Group(trees, name, at);
   Block(tree, "Trunk", colour::kDarkWood,
         {{0.0f, 1.1f * size, 0.0f}, {0.45f * size, 2.2f * size, 0.45f * size}});
-  Prop(tree, "Crown", PrimitiveKind::Sphere, colour::kLeaves,
-       {{0.0f, 3.0f * size, 0.0f}, glm::vec3(2.8f * size)});
+  CastsShadow(Prop(tree, "Crown", PrimitiveKind::Sphere, colour::kLeaves,
+                   {{0.0f, 3.0f * size, 0.0f}, glm::vec3(2.8f * size)}));
   Prop(tree, "CrownTop", PrimitiveKind::Sphere, colour::kMeadow,
        {{0.4f * size, 3.9f * size, 0.2f * size}, glm::vec3(1.6f * size)});
 }
@@ -78,8 +78,8 @@ void PineTree(engine::GameObject& trees, const std::string& name, glm::vec3 at, 
   engine::GameObject& tree = Group(trees, name, at);
   Block(tree, "Trunk", colour::kDarkWood,
         {{0.0f, 0.8f * size, 0.0f}, {0.4f * size, 1.6f * size, 0.4f * size}});
-  Prop(tree, "Lower", PrimitiveKind::Cone, colour::kPineLeaves,
-       {{0.0f, 2.4f * size, 0.0f}, {2.8f * size, 2.6f * size, 2.8f * size}});
+  CastsShadow(Prop(tree, "Lower", PrimitiveKind::Cone, colour::kPineLeaves,
+                   {{0.0f, 2.4f * size, 0.0f}, {2.8f * size, 2.6f * size, 2.8f * size}}));
   Prop(tree, "Upper", PrimitiveKind::Cone, colour::kPineLeaves,
        {{0.0f, 3.8f * size, 0.0f}, {2.0f * size, 2.0f * size, 2.0f * size}});
 }
