@@ -71,6 +71,7 @@ std::shared_ptr<const engine::Sprite> StarsPicture(int count, int width, int hei
           const bool middle = count % 2 == 1 && i == count / 2;
           const float radius = std::min(slot * 0.5f, height * 0.5f) * (middle ? 0.98f : 0.8f);
           const glm::vec2 centre{slot * (float(i) + 0.5f), height * (middle ? 0.5f : 0.56f)};
+          if (glm::distance(p, centre) > radius + 2.0f) continue;  // far outside: skip the star
           const float d = StarDistance(p, centre, radius);
           const float shine = p.y < centre.y - radius * 0.1f ? 0.6f : 0.0f;
           colour = Shape(colour, d, std::max(2.0f, radius * 0.1f), kGold, kGoldLight, shine);
