@@ -23,6 +23,13 @@ class DrawDataTest : public ::testing::Test {
     return {kind, shading, glm::translate(glm::mat4(1.0f), position), {1, 1, 1, alpha}};
   }
   void Build() { builder.Build(frame, *font, InterfaceMapping::ForWindow({1280, 720}), data); }
+  // A frame of this one text; its vertex count.
+  size_t BuildText(const UiText& text) {
+    frame.interface.clear();
+    frame.Add(text);
+    Build();
+    return data.uiVertices.size();
+  }
 
   static Font* font;
   RenderFrame frame;
@@ -173,14 +180,9 @@ TEST_F(DrawDataTest, ACaretAddsOneQuadAtTheEndOfTheText) {
   UiText field;
   field.text = "Tom";
   field.rect = {{100, 100}, {400, 140}};
-  frame.Add(field);
-  Build();
-  const size_t without = data.uiVertices.size();
-  frame.interface.clear();
+  const size_t without = BuildText(field);
   field.caretByte = 3;
-  frame.Add(field);
-  Build();
-  ASSERT_EQ(data.uiVertices.size(), without + 4);
+  ASSERT_EQ(BuildText(field), without + 4);
   const UiVertex& caret = data.uiVertices[without];
   EXPECT_GT(caret.position.x, data.uiVertices[without - 2].position.x - 3.0f);
   EXPECT_EQ(caret.mode, 0.0f);
@@ -234,14 +236,9 @@ TEST_F(DrawDataTest, AnOutlinedTextDrawsItsRimFirst) {
   UiText title;
   title.text = "Hi";
   title.rect = {{100, 100}, {400, 140}};
-  frame.Add(title);
-  Build();
-  const size_t plain = data.uiVertices.size();
-  frame.interface.clear();
+  const size_t plain = BuildText(title);
   title.outline = {0, 0, 0, 0.6f};
-  frame.Add(title);
-  Build();
-  ASSERT_EQ(data.uiVertices.size(), plain * 9);
+  ASSERT_EQ(BuildText(title), plain * 9);
   EXPECT_EQ(data.uiVertices.front().colour, title.outline);
   EXPECT_EQ(data.uiVertices.back().colour, title.colour);
 }

@@ -275,6 +275,33 @@ TEST(PngWriterTest, RefusesAnEmptyPictureAndAnUnwritablePath) {
   EXPECT_THROW(WritePng(one, "/nonexistent-folder/dot.png"), std::runtime_error);
 }
 
+// A panel growing in: its text is drawn as the whole line made small, inside the widget's scaled
+// rect, never as a column of full-size letters running out below it.
+TEST_F(GlRendererTest, TextInAScaledWidgetStaysInsideItsScaledRect) {
+  AddBackdrop({0, 0, 0, 1});
+  UiText line;
+  line.text = "Walk out to the marker";
+  line.size = 40;
+  line.colour = {1, 1, 1, 1};
+  line.align = TextAlign::Centre;
+  line.verticalAlign = TextVerticalAlign::Middle;
+  line.scale = glm::vec2(0.25f);
+  line.rect = {{500, 300}, {500 + 600 * 0.25f, 300 + 60 * 0.25f}};
+  frame.Add(line);
+  const RgbaImage image = Render();
+  int inside = 0, outside = 0;
+  const int margin = 3;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      if (PixelAt(image, x, y).r < 0.5f) continue;
+      const bool within =
+          x >= 500 - margin && x < 650 + margin && y >= 300 - margin && y < 315 + margin;
+      ++(within ? inside : outside);
+    }
+  EXPECT_GT(inside, 20) << "the shrunken line is drawn";
+  EXPECT_EQ(outside, 0) << "letters drawn outside the widget's scaled rect";
+}
+
 // Windows of other shapes: the interface keeps its aspect, centred, while a full-screen shade
 // reaches every edge of the window so no band stays undimmed.
 struct LetterboxCase {
