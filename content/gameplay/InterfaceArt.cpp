@@ -28,19 +28,28 @@ float PolygonDistance(glm::vec2 p, const std::array<glm::vec2, N>& v) {
   return sign * std::sqrt(d);
 }
 
+// Signed distance to a five-pointed star pointing up (image rows run down), folded into one
+// point's wedge so that it costs the same as a circle.
 float StarDistance(glm::vec2 p, glm::vec2 centre, float radius) {
-  std::array<glm::vec2, 10> corners;
-  for (int i = 0; i < 10; ++i) {
-    const float a = -kPi / 2.0f + float(i) * kPi / 5.0f;
-    const float r = i % 2 == 0 ? radius : radius * 0.45f;
-    corners[size_t(i)] = centre + r * glm::vec2(std::cos(a), std::sin(a));
-  }
-  return PolygonDistance(p, corners);
+  constexpr float kInner = 0.45f;  // the inner corners' share of the radius
+  const glm::vec2 k1{0.809016994f, -0.587785252f};
+  const glm::vec2 k2{-k1.x, k1.y};
+  glm::vec2 q{std::abs(p.x - centre.x), centre.y - p.y};
+  q -= 2.0f * std::max(glm::dot(k1, q), 0.0f) * k1;
+  q -= 2.0f * std::max(glm::dot(k2, q), 0.0f) * k2;
+  q.x = std::abs(q.x);
+  q.y -= radius;
+  const glm::vec2 edge = kInner * glm::vec2(-k1.y, k1.x) - glm::vec2(0.0f, 1.0f);
+  const float h = std::clamp(glm::dot(q, edge) / glm::dot(edge, edge), 0.0f, radius);
+  const float side = q.y * edge.x - q.x * edge.y;
+  return glm::length(q - edge * h) * (side < 0.0f ? -1.0f : 1.0f);
 }
 
 // Covering `over` onto `under` by coverage a.
 glm::vec4 Over(const glm::vec4& under, const glm::vec4& over, float a) {
   a = std::clamp(a, 0.0f, 1.0f) * over.a;
+  if (a <= 0.0f) return under;
+  if (a >= 1.0f) return over;
   const float alpha = a + under.a * (1.0f - a);
   if (alpha <= 0.0f) return glm::vec4(0.0f);
   const glm::vec3 rgb = (glm::vec3(over) * a + glm::vec3(under) * under.a * (1.0f - a)) / alpha;
@@ -90,11 +99,13 @@ std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size) {
     const glm::vec2 c{s * 0.5f, s * 0.42f};
     const float rim = std::max(2.0f, s * 0.025f);
     glm::vec4 colour(0.0f);
+    if (glm::distance(p, c) > s * 0.6f) return colour;  // beyond every part of the badge
     for (float side : {-1.0f, 1.0f}) {  // two tails hanging below, notched at the ends
       const std::array<glm::vec2, 5> tail = {
           c + s * glm::vec2(side * 0.08f, 0.1f), c + s * glm::vec2(side * 0.3f, 0.1f),
           c + s * glm::vec2(side * 0.36f, 0.56f), c + s * glm::vec2(side * 0.25f, 0.48f),
           c + s * glm::vec2(side * 0.14f, 0.56f)};
+      if (p.y < c.y + s * 0.08f || std::abs(p.x - c.x) > s * 0.38f) continue;  // not near it
       colour = Shape(colour, PolygonDistance(p, tail), rim, ribbon, ribbon, 0.0f);
     }
     const float r = s * 0.36f;
@@ -112,7 +123,8 @@ std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size) {
     const std::array<glm::vec2, 4> crown = {
         c + glm::vec2(-s * 0.05f, -r - s * 0.1f), c + glm::vec2(s * 0.05f, -r - s * 0.1f),
         c + glm::vec2(s * 0.05f, -r + rim), c + glm::vec2(-s * 0.05f, -r + rim)};
-    colour = Shape(colour, PolygonDistance(p, crown), rim, disc, disc, 0.0f);
+    if (std::abs(p.x - c.x) < s * 0.07f && p.y < c.y - r * 0.8f)
+      colour = Shape(colour, PolygonDistance(p, crown), rim, disc, disc, 0.0f);
     return colour;
   });
 }
