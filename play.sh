@@ -38,9 +38,18 @@ else
   set -- --offline "$@"
 fi
 
-# The project's own ad configuration and campaign (made by the build), unless one is given.
+# The project's own ad configuration and campaign (made by the build), unless one is given:
+# served by the backend from its data folder, or read from the build when playing offline. The
+# document is written anew each run because it names the picture by this run's port.
 if [[ " $* " != *" --ads-config-url "* ]]; then
-  set -- --ads-config-url "file://$PWD/build/content/ads/ads-config.json" "$@"
+  if [[ -n $url ]]; then
+    sed "s|@FARMDAY_CAMPAIGN_PICTURE_URL@|$url/v1/ads/campaign-picture|" \
+      content/ads/ads-config.json.in >"$data/ads-config.json"
+    [[ -e $data/campaign.png ]] || cp build/content/ads/campaign.png "$data/campaign.png"
+    set -- --ads-config-url "$url/v1/ads/config" "$@"
+  else
+    set -- --ads-config-url "file://$PWD/build/content/ads/ads-config.json" "$@"
+  fi
 fi
 
 build/farmday "$@"

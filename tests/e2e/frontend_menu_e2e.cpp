@@ -90,10 +90,10 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   const size_t soundsSince = game.Ok({{"cmd", "sounds"}})["next"];
 
-  game.Click("MusicEnable");
-  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicEnable"}})["sprite"], "MusicButtonDisable");
-  game.Click("MusicEnable");
-  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicEnable"}})["sprite"], "MusicButtonEnable");
+  game.Click("MusicButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonDisable");
+  game.Click("MusicButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonEnable");
 
   const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
   EXPECT_EQ(log, Json::array({"Music StatusFalse", "Music StatusTrue"}));
@@ -104,6 +104,20 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   ASSERT_GE(ops.size(), 2u);
   EXPECT_EQ(ops[0], "disable");
   EXPECT_EQ(ops[1], "enable");
+}
+
+TEST(MainMenu, TheEffectsSwitchIsReachedByItsNameAndLogsItsState) {
+  DrivenGame game({"--pref", NamedPlayer()});
+  e2e::FirstFrames(game);
+  game.Click("OpenSettings");
+  ASSERT_TRUE(game.Until({{"object", "SettingPanel/CloseSetting"}, {"active", true}}, 2.0));
+  const size_t since = game.Ok({{"cmd", "log"}})["next"];
+
+  game.Click("EffectsButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "EffectsButton"}})["sprite"],
+            "EffectButtonDisable");
+  EXPECT_EQ(game.Ok({{"cmd", "log"}, {"since", since}})["lines"],
+            Json::array({"Effects StatusFalse"}));
 }
 
 TEST(MainMenu, OpeningTheInformationClosesTheSettingsWithTwoClicks) {
@@ -140,9 +154,15 @@ TEST(MainMenu, LinksWithoutAnAddressOpenNothingAndSaySo) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   game.Click("RateUsBtn");
   game.Click("PrivacyBtnClick");
+  // The offline login and the push check log from other threads at moments of their own, so
+  // only the links' lines are compared.
   const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  EXPECT_EQ(log, Json::array({"No store page address is set; nothing to open",
-                              "No privacy policy address is set; nothing to open"}));
+  Json linkLines = Json::array();
+  for (const Json& line : log)
+    if (line.get<std::string>().find("nothing to open") != std::string::npos)
+      linkLines.push_back(line);
+  EXPECT_EQ(linkLines, Json::array({"No store page address is set; nothing to open",
+                                    "No privacy policy address is set; nothing to open"}));
 }
 
 // Escape (the phone's back button) closes the panel on top, or offers to leave.

@@ -79,7 +79,7 @@ void BuildBreakfastEgg(ErrandSite& site) {
   Prop(basket, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
        {{0.0f, 0.7f, 0.0f}, {0.5f, 0.1f, 0.4f}});
   for (int i = 0; i < 3; ++i)
-    Prop(basket, "Egg" + std::to_string(i + 1), PrimitiveKind::Sphere, colour::kEggShell,
+    Prop(basket, "CrateEgg" + std::to_string(i + 1), PrimitiveKind::Sphere, colour::kEggShell,
          {{-0.12f + 0.12f * i, 0.8f, 0.03f * (i % 2)}, {0.1f, 0.13f, 0.1f}});
   auto& take = basket.AddComponent<game::PickEggFromBucket>();
   take.PickEggFromBucketBtn =
