@@ -2,6 +2,7 @@
 #include "content/frontend/MenuPanelsContent.h"
 #include "content/frontend/SceneKit.h"
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/InterfaceArt.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameDataAsset.h"
@@ -17,15 +18,17 @@ using gameplay::Call;
 namespace ui = content::level;
 
 void Logo(engine::GameObject& canvas, MainMenuHandler& menu) {
-  engine::GameObject& logo =
-      ui::MakeImage(canvas, "Logo", colours::kBarn, At(0, -190, 560, 150)).gameObject();
-  ui::MakeImage(logo, "Roof", colours::kGold, At(0, -62, 560, 26));
+  engine::Image& sign = ui::MakeImage(canvas, "Logo", colours::kBarn, At(0, -190, 560, 150));
+  sign.frame = {26.0f, 8.0f, {0.98f, 0.92f, 0.78f, 1.0f}, 30.0f};
+  engine::GameObject& logo = sign.gameObject();
+  ui::MakeImage(logo, "Roof", colours::kGold, At(0, -62, 500, 20)).frame = {10.0f, 0.0f, {}, 0.0f};
   ui::MakeText(logo, "Title", "FarmDay", At(0, 8, 540, 110), 88, colours::kWhite);
   menu.Logo = &logo;
 }
 
 void TopBar(engine::GameObject& canvas, MainMenuHandler& menu) {
-  ui::MakeImage(canvas, "CoinIcon", colours::kGold, {{60, 50}, {44, 44}, {0.0f, 0.0f}});
+  ui::MakeImage(canvas, "CoinIcon", colours::kWhite, {{60, 50}, {48, 48}, {0.0f, 0.0f}},
+                gameplay::CoinPicture(64));
   menu.MenuCoinText =
       &ui::MakeText(canvas, "MenuCoinText", "0", {{160, 50}, {140, 50}, {0.0f, 0.0f}}, 34);
   menu.NameText = &ui::MakeText(canvas, "NameText", "", {{-220, 50}, {400, 50}, {1.0f, 0.0f}}, 34);
@@ -34,17 +37,18 @@ void TopBar(engine::GameObject& canvas, MainMenuHandler& menu) {
 void Buttons(engine::GameObject& canvas, MainMenuHandler& menu) {
   menu.PlayBtn = &ui::MakeButton(canvas, "PlayBtn", "Play", At(0, 40, 340, 116),
                                  Call(menu, &MainMenuHandler::OnPlay), colours::kGreen);
-  if (engine::GameObject* label = menu.PlayBtn->gameObject().child(0))
-    label->GetComponent<engine::Text>()->color = colours::kWhite;
+  ui::MarkAsMainAction(*menu.PlayBtn);
   const float y = 210.0f;
-  ui::MakeButton(canvas, "OpenSettings", "Settings", At(-330, y, 200, 66),
+  ui::MakeButton(canvas, "OpenSettings", "Settings", At(-330, y, 200, 76),
                  Call(menu, &MainMenuHandler::OpenSettings));
-  ui::MakeButton(canvas, "RateUsBtn", "Rate us", At(-110, y, 200, 66),
+  ui::MakeButton(canvas, "RateUsBtn", "Rate us", At(-110, y, 200, 76),
                  Call(menu, &MainMenuHandler::RateUsBtn));
-  ui::MakeButton(canvas, "PrivacyBtnClick", "Privacy", At(110, y, 200, 66),
+  ui::MakeButton(canvas, "PrivacyBtnClick", "Privacy", At(110, y, 200, 76),
                  Call(menu, &MainMenuHandler::PrivacyBtnClick));
-  ui::MakeButton(canvas, "OpenExitPannel", "Exit", At(330, y, 200, 66),
+  ui::MakeButton(canvas, "OpenExitPannel", "Exit", At(330, y, 200, 76),
                  Call(menu, &MainMenuHandler::OpenExitPannel));
+  for (const char* name : {"OpenSettings", "RateUsBtn", "PrivacyBtnClick", "OpenExitPannel"})
+    ui::MarkAsOtherAction(*canvas.FindChild(name)->GetComponent<engine::Button>());
 }
 
 }  // namespace

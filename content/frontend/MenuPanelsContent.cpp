@@ -42,8 +42,8 @@ void Settings(engine::GameObject& canvas, MainMenuHandler& menu) {
                     {ui::TextChild("Title", "Settings", At(0, -170, 400, 60)),
                      ui::ButtonChild("MusicButton", "", At(-120, -50, 96, 96)),
                      ui::ButtonChild("EffectsButton", "", At(120, -50, 96, 96)),
-                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 80, 280, 66)),
-                     ui::ButtonChild("CloseSetting", "Close", At(0, 170, 200, 60)),
+                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 80, 280, 76)),
+                     ui::ButtonChild("CloseSetting", "Close", At(0, 165, 200, 76)),
                      ui::TextChild("MusicCaption", "Music", At(-120, 20, 200, 40)),
                      ui::TextChild("EffectsCaption", "Effects", At(120, 20, 200, 40))},
                     Look({600, 440}));
@@ -61,6 +61,8 @@ void Settings(engine::GameObject& canvas, MainMenuHandler& menu) {
   panel.button(2).onClick.AddListener(Call(menu, &MainMenuHandler::EffectsEnable));
   panel.button(3).onClick.AddListener(Call(menu, &MainMenuHandler::OpenInfopannel));
   panel.button(4).onClick.AddListener(Call(menu, &MainMenuHandler::CloseSetting));
+  ui::MarkAsOtherAction(panel.button(3));
+  ui::MarkAsMainAction(panel.button(4));
   menu.SettingPanel = panel.root;
 }
 
@@ -74,7 +76,7 @@ void Information(engine::GameObject& canvas, MainMenuHandler& menu) {
                      ui::TextChild("Title", "Information", At(0, -170, 400, 60))},
                     Look({760, 440}));
   engine::Button& close =
-      ui::MakeButton(*panel.root, "CloseInfoPanel", "Close", At(0, 170, 200, 60),
+      ui::MakeButton(*panel.root, "CloseInfoPanel", "Close", At(0, 165, 200, 76),
                      Call(menu, &MainMenuHandler::CloseInfoPanel));
   close.gameObject().SetActive(false);
   menu.infoPanel = panel.root;
@@ -84,12 +86,14 @@ void Exit(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "ExitPanel",
                     {HiddenText("ExitText", "Leave the farm for today?", At(0, -30, 520, 60)),
-                     ui::ButtonChild("OnExitBtn", "Leave", At(-120, 90, 200, 64)),
-                     ui::ButtonChild("CloseExitPanel", "Stay", At(120, 90, 200, 64)),
+                     ui::ButtonChild("OnExitBtn", "Leave", At(-120, 90, 200, 76)),
+                     ui::ButtonChild("CloseExitPanel", "Stay", At(120, 90, 200, 76)),
                      ui::TextChild("Title", "Exit", At(0, -130, 400, 60))},
                     Look({600, 360}));
   panel.button(1).onClick.AddListener(Call(menu, &MainMenuHandler::OnExitBtn));
   panel.button(2).onClick.AddListener(Call(menu, &MainMenuHandler::CloseExitPanel));
+  ui::MarkAsOtherAction(panel.button(1));
+  ui::MarkAsMainAction(panel.button(2));
   menu.ExitPanel = panel.root;
 }
 
@@ -110,8 +114,8 @@ void EnterYourName(engine::GameObject& canvas, MainMenuHandler& menu) {
       ui::MakePanel(canvas, "EnterUrNamePanel",
                     {ui::TextChild("Title", "What is your name?", At(0, -120, 500, 60)),
                      ui::ImageChild("NameInput", colours::kWhite, At(0, -20, 460, 70)),
-                     ui::GrownButtonChild("YesButton", "Yes", At(-120, 100, 200, 64)),
-                     ui::GrownButtonChild("NoButton", "No", At(120, 100, 200, 64))},
+                     ui::GrownButtonChild("YesButton", "Yes", At(-120, 100, 200, 76)),
+                     ui::GrownButtonChild("NoButton", "No", At(120, 100, 200, 76))},
                     Look({640, 360}));
   auto& names = panel.root->AddComponent<game::NamePanelHandler>();
   NameInput(panel.child(1), names);
@@ -119,6 +123,8 @@ void EnterYourName(engine::GameObject& canvas, MainMenuHandler& menu) {
   names.NoButton = &panel.child(3);
   panel.button(2).onClick.AddListener(Call(names, &game::NamePanelHandler::SetNamePannel));
   panel.button(3).onClick.AddListener(Call(names, &game::NamePanelHandler::CloseNameHandlerPanel));
+  ui::MarkAsMainAction(panel.button(2));
+  ui::MarkAsOtherAction(panel.button(3));
   menu.EnterUrNamePanel = panel.root;
 }
 

@@ -31,8 +31,8 @@ engine::GameObject& BuildAnimalFrame(engine::GameObject& root, const AnimalShape
   engine::GameObject& figure = root.scene().Create("Figure", &root);
   const float hip = shape.legLength;
   const glm::vec3 half = shape.torso * 0.5f;
-  Prop(figure, "Torso", PrimitiveKind::Cube, shape.coat,
-       {{0.0f, hip + half.y * 0.8f, 0.0f}, shape.torso});
+  CastsShadow(Prop(figure, "Torso", PrimitiveKind::Cube, shape.coat,
+                   {{0.0f, hip + half.y * 0.8f, 0.0f}, shape.torso}));
   int n = 0;
   for (float z : {1.0f, -1.0f})
     for (float x : {-1.0f, 1.0f}) {

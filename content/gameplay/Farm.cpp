@@ -33,10 +33,13 @@ void Ground(engine::GameObject& farm) {
   for (size_t i = 0; i < ends.size(); ++i) {
     const glm::vec3 to = ends[i];
     const glm::vec3 span = to - from;
-    Place place{(from + to) * 0.5f + glm::vec3(0.0f, 0.012f + 0.001f * i, 0.0f),
-                {2.2f, 0.02f, glm::length(span) + 2.2f},
+    // Each path a little above the one before, and all of them above the meadow: flat layers
+    // only centimetres apart keep the depth test from fighting over them at a distance.
+    Place place{(from + to) * 0.5f + glm::vec3(0.0f, 0.05f + 0.015f * i, 0.0f),
+                {0.22f, 1.0f, (glm::length(span) + 2.2f) * 0.1f},
                 {0.0f, glm::degrees(std::atan2(span.x, span.z)), 0.0f}};
-    Prop(ground, "Path" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kPath, place);
+    // Flat planes: a strip with sides a centimetre high shows as a dotted seam at a distance.
+    Prop(ground, "Path" + std::to_string(i + 1), PrimitiveKind::Plane, colour::kPath, place);
     if (i == 0) from = ends[0];  // the other paths start in the yard
   }
 }
@@ -66,8 +69,8 @@ void RoundTree(engine::GameObject& trees, const std::string& name, glm::vec3 at,
   engine::GameObject& tree = Group(trees, name, at);
   Block(tree, "Trunk", colour::kDarkWood,
         {{0.0f, 1.1f * size, 0.0f}, {0.45f * size, 2.2f * size, 0.45f * size}});
-  Prop(tree, "Crown", PrimitiveKind::Sphere, colour::kLeaves,
-       {{0.0f, 3.0f * size, 0.0f}, glm::vec3(2.8f * size)});
+  CastsShadow(Prop(tree, "Crown", PrimitiveKind::Sphere, colour::kLeaves,
+                   {{0.0f, 3.0f * size, 0.0f}, glm::vec3(2.8f * size)}));
   Prop(tree, "CrownTop", PrimitiveKind::Sphere, colour::kMeadow,
        {{0.4f * size, 3.9f * size, 0.2f * size}, glm::vec3(1.6f * size)});
 }
@@ -76,8 +79,8 @@ void PineTree(engine::GameObject& trees, const std::string& name, glm::vec3 at, 
   engine::GameObject& tree = Group(trees, name, at);
   Block(tree, "Trunk", colour::kDarkWood,
         {{0.0f, 0.8f * size, 0.0f}, {0.4f * size, 1.6f * size, 0.4f * size}});
-  Prop(tree, "Lower", PrimitiveKind::Cone, colour::kPineLeaves,
-       {{0.0f, 2.4f * size, 0.0f}, {2.8f * size, 2.6f * size, 2.8f * size}});
+  CastsShadow(Prop(tree, "Lower", PrimitiveKind::Cone, colour::kPineLeaves,
+                   {{0.0f, 2.4f * size, 0.0f}, {2.8f * size, 2.6f * size, 2.8f * size}}));
   Prop(tree, "Upper", PrimitiveKind::Cone, colour::kPineLeaves,
        {{0.0f, 3.8f * size, 0.0f}, {2.0f * size, 2.0f * size, 2.0f * size}});
 }
@@ -173,8 +176,8 @@ void Well(engine::GameObject& farm) {
 // Greener grass with a water trough, where the cow grazes and the wolf comes from the woods.
 void Pasture(engine::GameObject& farm) {
   engine::GameObject& pasture = Group(farm, "Pasture", layout::kPasture);
-  Prop(pasture, "Meadow", PrimitiveKind::Cube, colour::kMeadow,
-       {{0.0f, 0.01f, 0.0f}, {20.0f, 0.02f, 30.0f}});
+  Prop(pasture, "Meadow", PrimitiveKind::Plane, colour::kMeadow,
+       {{0.0f, 0.02f, 0.0f}, {2.0f, 1.0f, 3.0f}});
   Block(pasture, "Trough", colour::kDarkWood, {{-6.0f, 0.3f, 8.0f}, {2.4f, 0.6f, 0.8f}});
   Prop(pasture, "TroughWater", PrimitiveKind::Cube, colour::kWater,
        {{-6.0f, 0.61f, 8.0f}, {2.2f, 0.02f, 0.6f}});

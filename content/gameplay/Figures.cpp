@@ -36,8 +36,8 @@ void Body(engine::GameObject& figure, const FigureLook& look) {
   else
     Prop(figure, "Shorts", PrimitiveKind::Cube, look.bottom,
          {{0.0f, -0.03f * h, 0.0f}, {0.22f * h, 0.1f * h, 0.14f * h}});
-  Prop(figure, "Torso", PrimitiveKind::Cube, look.top,
-       {{0.0f, 0.16f * h, 0.0f}, {0.24f * h, 0.28f * h, 0.14f * h}});
+  CastsShadow(Prop(figure, "Torso", PrimitiveKind::Cube, look.top,
+                   {{0.0f, 0.16f * h, 0.0f}, {0.24f * h, 0.28f * h, 0.14f * h}}));
   Prop(figure, "Head", PrimitiveKind::Sphere, look.skin,
        {{0.0f, 0.39f * h, 0.0f}, glm::vec3(0.15f * h)});
   Prop(figure, "Hair", PrimitiveKind::Sphere, look.hair,

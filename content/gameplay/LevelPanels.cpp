@@ -1,8 +1,11 @@
 #include "content/gameplay/LevelPanels.h"
 
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/CoinCounter.h"
+#include "content/gameplay/InterfaceArt.h"
 #include "content/level/PanelBuilder.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/OpenAddress.h"
 #include "game/level/HintPanelHandler.h"
 #include "game/level/ObjectiveHandler.h"
@@ -17,11 +20,39 @@ using game::UIManager;
 // Quick enough that every description is typed out before its level's opening shot ends.
 constexpr float kLetterPause = 0.03f;
 constexpr glm::vec4 kFrame{0.55f, 0.78f, 0.42f, 1.0f};
-constexpr glm::vec4 kGold{1.0f, 0.8f, 0.25f, 1.0f};
-constexpr glm::vec4 kGrey{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kTitleColour{0.45f, 0.24f, 0.08f, 1.0f};
+constexpr glm::vec4 kCounterColour{0.36f, 0.22f, 0.1f, 0.85f};
+constexpr int kTitleSize = 40;
+// Buttons stay at least 44 window pixels each way down to an 800×480 screen (scale 0.625).
+constexpr float kButtonHeight = 76.0f;
 
-ui::Box At(float x, float y, float w = 240.0f, float h = 70.0f) {
+ui::Box At(float x, float y, float w = 240.0f, float h = kButtonHeight) {
   return {{x, y}, {w, h}};
+}
+
+// The panel's title: large, in the frame's brown.
+void StyleTitle(const ui::Panel& panel, size_t index) {
+  auto* title = panel.child(index).GetComponent<engine::Text>();
+  title->fontSize = kTitleSize;
+  title->color = kTitleColour;
+}
+
+void ShowPicture(const ui::Panel& panel, size_t index,
+                 std::shared_ptr<const engine::Sprite> picture) {
+  auto* image = panel.child(index).GetComponent<engine::Image>();
+  image->sprite = std::move(picture);
+  image->color = kWhite;
+}
+
+// A coin in front of the button's price, the label moved over to make room.
+void AddCoin(engine::Button& button, float height) {
+  auto& coin = ui::MakeImage(button.gameObject(), "CoinIcon", kWhite,
+                             {{height * 0.5f, -2.0f}, glm::vec2(height * 0.55f), {0.0f, 0.5f}},
+                             CoinPicture(64));
+  coin.raycastTarget = false;
+  if (auto* label = button.gameObject().FindChild("Label"))
+    label->GetComponent<engine::RectTransform>()->anchoredPosition.x = height * 0.3f;
 }
 
 ui::PanelLook Look(glm::vec2 size) {
@@ -38,7 +69,7 @@ void Objective(engine::GameObject& canvas, UIManager& manager,
   look.backdrop = {0.0f, 0.0f, 0.0f, 0.12f};
   ui::Panel panel = ui::MakePanel(canvas, "ObjectivePanel",
                                   {ui::TextChild("ObjectiveText", "", At(0, -5, 840, 120)),
-                                   ui::ButtonChild("OkButton", "OK", At(0, 88, 180, 56)),
+                                   ui::ButtonChild("OkButton", "OK", At(0, 80, 200)),
                                    ui::TextChild("Title", "Today's chore", At(0, -100, 400, 40))},
                                   look);
   auto& typewriter = panel.root->AddComponent<game::ObjectiveHandler>();
@@ -48,6 +79,8 @@ void Objective(engine::GameObject& canvas, UIManager& manager,
   typewriter.OkButton = &panel.child(1);
   panel.button(1).onClick.AddListener(
       Call(typewriter, &game::ObjectiveHandler::ObjectPannelOKBtnClick));
+  ui::MarkAsMainAction(panel.button(1));
+  StyleTitle(panel, 2);
   manager.ObjectivePanel = panel.root;
 }
 
@@ -62,20 +95,30 @@ void Pause(engine::GameObject& canvas, UIManager& manager) {
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::ClosePausePanel));
   panel.button(2).onClick.AddListener(Call(manager, &UIManager::Restart));
   panel.button(3).onClick.AddListener(Call(manager, &UIManager::MainMenu));
+  panel.child(0).GetComponent<engine::Image>()->frame = {20.0f, 0.0f, {}, 0.0f};
+  ui::MarkAsMainAction(panel.button(1));
+  ui::MarkAsOtherAction(panel.button(2));
+  ui::MarkAsOtherAction(panel.button(3));
+  StyleTitle(panel, 4);
   manager.PausePanel = panel.root;
 }
 
 void Win(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel = ui::MakePanel(canvas, "WinPanel",
                                   {ui::ButtonChild("nextlvl", "Next level", At(0, 60)),
-                                   ui::ButtonChild("Restart", "Restart", At(-150, 150, 220, 64)),
-                                   ui::ButtonChild("MainMenu", "Main menu", At(150, 150, 220, 64)),
-                                   ui::Decoration("Stars", kGold, At(0, -110, 360, 120)),
+                                   ui::ButtonChild("Restart", "Restart", At(-150, 150, 240)),
+                                   ui::ButtonChild("MainMenu", "Main menu", At(150, 150, 240)),
+                                   ui::Decoration("Stars", kWhite, At(0, -95, 360, 120)),
                                    ui::TextChild("Title", "Well done!", At(0, -200, 400, 60))},
                                   Look({640, 480}));
   panel.button(0).onClick.AddListener(Call(manager, &UIManager::nextlvl));
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::Restart));
   panel.button(2).onClick.AddListener(Call(manager, &UIManager::MainMenu));
+  ShowPicture(panel, 3, StarsPicture(3, 360, 120));
+  ui::MarkAsMainAction(panel.button(0));
+  ui::MarkAsOtherAction(panel.button(1));
+  ui::MarkAsOtherAction(panel.button(2));
+  StyleTitle(panel, 4);
   manager.WinPanel = panel.root;
 }
 
@@ -83,11 +126,15 @@ void Failed(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel = ui::MakePanel(canvas, "FailedPanel",
                                   {ui::ButtonChild("Restart", "Try again", At(0, 70)),
                                    ui::ButtonChild("MainMenu", "Main menu", At(0, 160)),
-                                   ui::Decoration("Badge", kGrey, At(0, -90, 260, 120)),
+                                   ui::Decoration("Badge", kWhite, At(0, -85, 150, 150)),
                                    ui::TextChild("Title", "Level failed", At(0, -200, 400, 60))},
                                   Look({640, 480}));
   panel.button(0).onClick.AddListener(Call(manager, &UIManager::Restart));
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::MainMenu));
+  ShowPicture(panel, 2, TimeUpBadgePicture(150));
+  ui::MarkAsMainAction(panel.button(0));
+  ui::MarkAsOtherAction(panel.button(1));
+  StyleTitle(panel, 3);
   manager.FailedPanel = panel.root;
 }
 
@@ -101,7 +148,22 @@ void Continue(engine::GameObject& canvas, UIManager& manager) {
       Look({640, 400}));
   panel.button(0).onClick.AddListener(Call(manager, &UIManager::WatchVideo));
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::CancelWatchVideo));
+  ui::MarkAsMainAction(panel.button(0));
+  ui::MarkAsOtherAction(panel.button(1));
+  StyleTitle(panel, 2);
   manager.ContinuePanel = panel.root;
+}
+
+// The player's coins on a dark backing, a coin before the number.
+void CoinCounterOn(engine::GameObject& backing, const std::shared_ptr<game::GameData>& record) {
+  backing.GetComponent<engine::Image>()->frame = {28.0f, 0.0f, {}, 0.0f};
+  ui::MakeImage(backing, "CoinIcon", kWhite, {{30.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 0.5f}},
+                CoinPicture(64))
+      .raycastTarget = false;
+  auto& count = ui::MakeText(backing, "CoinCount", "", {{20.0f, 0.0f}, {90.0f, 50.0f}}, 30, kWhite);
+  auto& counter = backing.AddComponent<CoinCounter>();
+  counter.record = record;
+  counter.text = &count;
 }
 
 void Hint(engine::GameObject& canvas, UIManager& manager,
@@ -110,10 +172,11 @@ void Hint(engine::GameObject& canvas, UIManager& manager,
   ui::Panel panel =
       ui::MakePanel(canvas, "HintPanel",
                     {ui::ImageChild("HintImages", glm::vec4(1.0f), At(0, -40, 384, 256)),
-                     ui::GrownButtonChild("CoinsBtn", "250 coins", At(-150, 170, 240, 64)),
-                     ui::GrownButtonChild("WatchideoBtn", "Watch video", At(150, 170, 240, 64)),
-                     ui::GrownButtonChild("BackBtn", "Back", At(270, -215, 120, 56)),
-                     ui::TextChild("Title", "Need a hint?", At(0, -215, 360, 50))},
+                     ui::GrownButtonChild("CoinsBtn", "250 coins", At(-150, 185, 260)),
+                     ui::GrownButtonChild("WatchideoBtn", "Watch video", At(150, 185, 260)),
+                     ui::GrownButtonChild("BackBtn", "Back", At(270, -210, 130)),
+                     ui::TextChild("Title", "Need a hint?", At(0, -210, 300, 50)),
+                     ui::ImageChild("CoinCounter", kCounterColour, At(-255, -210, 150, 56))},
                     Look({720, 520}));
   panel.child(0).SetActive(false);
   auto& handler = panel.root->AddComponent<game::HintPanelHandler>();
@@ -126,16 +189,22 @@ void Hint(engine::GameObject& canvas, UIManager& manager,
   panel.button(1).onClick.AddListener(Call(handler, &game::HintPanelHandler::CoinToHint));
   panel.button(2).onClick.AddListener(Call(handler, &game::HintPanelHandler::WatchRewardedVideo));
   panel.button(3).onClick.AddListener(Call(handler, &game::HintPanelHandler::OnHintPanelCloser));
+  ui::MarkAsMainAction(panel.button(1));
+  ui::MarkAsMainAction(panel.button(2));
+  ui::MarkAsOtherAction(panel.button(3));
+  AddCoin(panel.button(1), kButtonHeight);
+  StyleTitle(panel, 4);
+  CoinCounterOn(panel.child(5), record);
   manager.HintPanel = panel.root;
 }
 
 void RateUs(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel =
       ui::MakePanel(canvas, "RateUsPanel",
-                    {ui::Decoration("stars", kGold, At(0, -60, 400, 100)),
+                    {ui::Decoration("stars", kWhite, At(0, -65, 400, 90)),
                      ui::GrownButtonChild("RateusNowBtn", "Rate now", At(0, 60)),
-                     ui::GrownButtonChild("MaybLAterBtn", "Maybe later", At(0, 140)),
-                     ui::ButtonChild("BackBtn", "X", At(250, -170, 64, 64)),
+                     ui::GrownButtonChild("MaybLAterBtn", "Maybe later", At(0, 145)),
+                     ui::ButtonChild("BackBtn", "X", At(240, -160, 76, 76)),
                      ui::TextChild("Title", "Enjoying the farm?", At(0, -160, 400, 50))},
                     Look({600, 420}));
   auto& handler = panel.root->AddComponent<game::RateusPanelHandler>();
@@ -149,6 +218,11 @@ void RateUs(engine::GameObject& canvas, UIManager& manager) {
       Call(handler, &game::RateusPanelHandler::OnRateUsPanelClosser));
   panel.button(3).onClick.AddListener(
       Call(handler, &game::RateusPanelHandler::OnRateUsPanelClosser));
+  ShowPicture(panel, 0, StarsPicture(5, 400, 90));
+  ui::MarkAsMainAction(panel.button(1));
+  ui::MarkAsOtherAction(panel.button(2));
+  ui::MarkAsOtherAction(panel.button(3));
+  StyleTitle(panel, 4);
   manager.RateUsPanel = panel.root;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using engine::PrimitiveKind;
 
-constexpr glm::vec4 kGlow{1.0f, 0.85f, 0.2f, 0.55f};
+constexpr glm::vec4 kGlow{1.0f, 0.92f, 0.35f, 0.7f};
 constexpr glm::vec4 kArrow{1.0f, 0.75f, 0.1f, 1.0f};
 
 // The arrow turns once every two seconds and bobs up and down.
@@ -28,6 +28,20 @@ std::shared_ptr<engine::AnimationClip> Bobbing() {
       engine::WrapMode::Loop, engine::PoseMode::Additive);
 }
 
+// The ring on the ground breathes in and out once a second, so the eye finds it.
+std::shared_ptr<engine::AnimationClip> Pulsing() {
+  return engine::AnimationClip::Procedural(
+      "MarkerPulse", 1.0f,
+      [](float t) {
+        const float grow = 1.0f + 0.12f * std::sin(t * 6.2831853f);
+        engine::Pose pose;
+        pose.position = {0.0f, -0.82f, 0.0f};
+        pose.scale = {1.8f * grow, 0.02f, 1.8f * grow};
+        return pose;
+      },
+      engine::WrapMode::Loop, engine::PoseMode::Absolute);
+}
+
 }  // namespace
 
 // The marker's centre is at standing height, where the player's centre is when it arrives.
@@ -36,7 +50,9 @@ game::MarkerScript& BuildMarker(engine::Scene& scene) {
   auto& zone = marker.AddComponent<engine::BoxCollider>();
   zone.isTrigger = true;
   zone.size = {2.0f, 2.0f, 2.0f};
-  Prop(marker, "Ring", PrimitiveKind::Cylinder, kGlow, {{0.0f, -0.96f, 0.0f}, {1.8f, 0.02f, 1.8f}});
+  engine::GameObject& ring = Prop(marker, "Ring", PrimitiveKind::Cylinder, kGlow,
+                                  {{0.0f, -0.82f, 0.0f}, {1.8f, 0.02f, 1.8f}});
+  ring.AddComponent<engine::Animation>().clip = Pulsing();
   Prop(marker, "Beam", PrimitiveKind::Cylinder, glm::vec4(1.0f, 0.9f, 0.4f, 0.18f),
        {{0.0f, 0.2f, 0.0f}, {0.9f, 1.15f, 0.9f}});
   engine::GameObject& arrow = Group(marker, "Arrow", {0.0f, 1.9f, 0.0f});

@@ -126,11 +126,18 @@ std::shared_ptr<const engine::Sprite> WhistleTheCowHome() {
   return Paint("HintWhistleTheCowHome", std::move(s));
 }
 
+// White marks on a dark rim, so the crosshair reads over the sky and the walls alike; the game
+// tints the white (red over something to use).
 std::shared_ptr<const engine::Sprite> CrossHairPicture() {
-  return engine::Sprite::Generate("CrossHair", 32, 32, [](int x, int y) {
-    const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), glm::vec2(16.0f));
-    const bool mark = (d >= 11.0f && d <= 14.0f) || d <= 2.5f;
-    return mark ? glm::vec4(1.0f) : glm::vec4(0.0f);
+  return engine::Sprite::Generate("CrossHair", 64, 64, [](int x, int y) {
+    const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), glm::vec2(32.0f));
+    const float ring = std::abs(d - 25.0f) - 3.0f;  // distance outside the ring's band
+    const float mark = std::min(ring, d - 5.0f);
+    const float white = std::clamp(0.5f - mark, 0.0f, 1.0f);
+    const float rim = std::clamp(0.5f - (mark - 2.5f), 0.0f, 1.0f);
+    const float alpha = std::max(white, rim * 0.85f);
+    if (alpha <= 0.0f) return glm::vec4(0.0f);
+    return glm::vec4(glm::vec3(0.08f + 0.92f * white / alpha), alpha);
   });
 }
 

@@ -11,6 +11,8 @@ namespace {
 namespace ui = content::level;
 
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
+// Backings for the light text over the view: rounded, with a thin light edge.
+constexpr engine::ImageFrame kBacking{18.0f, 2.0f, {1.0f, 1.0f, 1.0f, 0.35f}, 0.0f};
 constexpr glm::vec4 kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
 constexpr glm::vec2 kTop{0.5f, 0.0f};
@@ -28,14 +30,17 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   built.canvas = &canvas;
   built.panel = &panel;
 
-  engine::GameObject& bar =
-      ui::MakeImage(panel, "ObjectiveBar", kShade, {{270.0f, 50.0f}, {500.0f, 70.0f}, kTopLeft})
-          .gameObject();
+  engine::Image& barImage =
+      ui::MakeImage(panel, "ObjectiveBar", kShade, {{270.0f, 50.0f}, {500.0f, 70.0f}, kTopLeft});
+  barImage.frame = kBacking;
+  engine::GameObject& bar = barImage.gameObject();
   built.missionObjective =
       &ui::MakeText(bar, "MissionObjective", "", {{0.0f, 0.0f}, {480.0f, 64.0f}}, 24, kLight);
 
-  engine::GameObject& clock =
-      ui::MakeImage(panel, "TimerBox", kShade, {{0.0f, 45.0f}, {170.0f, 64.0f}, kTop}).gameObject();
+  engine::Image& clockImage =
+      ui::MakeImage(panel, "TimerBox", kShade, {{0.0f, 45.0f}, {170.0f, 64.0f}, kTop});
+  clockImage.frame = kBacking;
+  engine::GameObject& clock = clockImage.gameObject();
   built.timerText =
       &ui::MakeText(clock, "TimerText", "00:00", {{0.0f, 0.0f}, {160.0f, 60.0f}}, 40, kLight);
 
@@ -55,7 +60,7 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   engine::Image& dark = ui::MakeImage(hint.gameObject(), "OffHintButton", kLight,
                                       {{0.0f, 0.0f}, {110.0f, 110.0f}}, BulbPicture(false));
   dark.gameObject().SetActive(false);
-  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 40.0f}, {110.0f, 30.0f}}, 22, kLight);
+  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 42.0f}, {110.0f, 32.0f}}, 24, kLight);
   hint.gameObject().SetActive(false);
   built.mainHintBtn = &hint;
   built.onHintButton = &lit.gameObject();

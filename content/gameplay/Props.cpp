@@ -43,4 +43,9 @@ engine::GameObject& Barrier(engine::GameObject& parent, const std::string& name,
   return barrier;
 }
 
+engine::GameObject& CastsShadow(engine::GameObject& prop) {
+  if (auto* renderer = prop.GetComponent<engine::MeshRenderer>()) renderer->castShadows = true;
+  return prop;
+}
+
 }  // namespace content::gameplay

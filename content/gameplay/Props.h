@@ -28,6 +28,9 @@ engine::GameObject& Block(engine::GameObject& parent, const std::string& name, g
                           Place place);
 
 // An unseen box that blocks the way (a fence line, the edge of the pond).
+// Marks a prop as casting a soft shadow on the ground or floor under it.
+engine::GameObject& CastsShadow(engine::GameObject& prop);
+
 engine::GameObject& Barrier(engine::GameObject& parent, const std::string& name, Place place);
 
 // Colours of the farm, flat and friendly.

@@ -73,7 +73,8 @@ std::vector<engine::VehicleWheel> Wheels(engine::GameObject& tractor) {
 void Body(engine::GameObject& tractor) {
   engine::GameObject& body = Group(tractor, "Body");
   // Bonnet with its grille, lamps and exhaust in front; the cab over the rear axle.
-  Prop(body, "Frame", PrimitiveKind::Cube, kSteel, {{0.0f, -0.3f, 0.3f}, {0.9f, 0.25f, 3.0f}});
+  CastsShadow(
+      Prop(body, "Frame", PrimitiveKind::Cube, kSteel, {{0.0f, -0.3f, 0.3f}, {0.9f, 0.25f, 3.0f}}));
   Prop(body, "Bonnet", PrimitiveKind::Cube, kGreen, {{0.0f, 0.05f, 0.75f}, {0.95f, 0.7f, 1.7f}});
   Prop(body, "Grille", PrimitiveKind::Cube, kSteel, {{0.0f, 0.05f, 1.61f}, {0.8f, 0.55f, 0.04f}});
   for (int side : {-1, 1})

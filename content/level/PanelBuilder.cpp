@@ -66,7 +66,9 @@ Panel MakePanel(engine::GameObject& parent, const std::string& name,
   auto& shade = root.AddComponent<engine::Image>();
   shade.color = look.backdrop;
 
-  engine::GameObject& body = MakeImage(root, "Body", look.bodyColour, look.body).gameObject();
+  engine::Image& bodyImage = MakeImage(root, "Body", look.bodyColour, look.body);
+  bodyImage.frame = look.bodyFrame;
+  engine::GameObject& body = bodyImage.gameObject();
   body.transform().localScale = glm::vec3(0.0f);
   for (const PanelChild& spec : children) MakeChild(body, spec);
 

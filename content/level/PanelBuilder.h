@@ -7,6 +7,7 @@
 #include "content/level/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 // Panels as the game's interface opens them: a full-screen panel object whose first child, named
 // "Body", is grown from scale 0 to 1 to open the panel; the body's own children are the panel's
@@ -53,8 +54,10 @@ PanelChild ImageChild(const std::string& name, glm::vec4 colour, Box box = {});
 struct PanelLook {
   bool active = false;                          // panels start closed (inactive)
   glm::vec4 backdrop{0.0f, 0.0f, 0.0f, 0.55f};  // full-screen shade; it also takes the pointer
-  glm::vec4 bodyColour{0.98f, 0.93f, 0.8f, 1.0f};
+  glm::vec4 bodyColour{0.99f, 0.94f, 0.8f, 1.0f};
   Box body{{0.0f, 0.0f}, {720.0f, 480.0f}};
+  // A wooden frame with rounded corners, floating over the game on a soft shadow.
+  engine::ImageFrame bodyFrame{28.0f, 9.0f, {0.6f, 0.38f, 0.2f, 1.0f}, 34.0f};
 };
 
 // The objects of a built panel. Every pointer stays valid for as long as the scene holds them.

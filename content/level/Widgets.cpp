@@ -65,4 +65,22 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
   return button;
 }
 
+namespace {
+
+void Recolour(engine::Button& button, glm::vec4 face) {
+  if (auto* image = dynamic_cast<engine::Image*>(button.targetGraphic.get())) image->color = face;
+  if (engine::GameObject* label = button.gameObject().FindChild("Label"))
+    if (auto* text = label->GetComponent<engine::Text>()) text->color = kActionLabelColour;
+}
+
+}  // namespace
+
+void MarkAsMainAction(engine::Button& button) {
+  Recolour(button, kMainActionColour);
+}
+
+void MarkAsOtherAction(engine::Button& button) {
+  Recolour(button, kOtherActionColour);
+}
+
 }  // namespace content::level

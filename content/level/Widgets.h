@@ -32,6 +32,15 @@ struct Box {
   glm::vec2 anchor{0.5f};
 };
 
+// The two kinds of button: the one thing a screen asks the player for, and the rest.
+inline constexpr glm::vec4 kMainActionColour{0.33f, 0.72f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kOtherActionColour{0.3f, 0.6f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kActionLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Gives a built button the look of its kind: its face colour and a light, rimmed label.
+void MarkAsMainAction(engine::Button& button);
+void MarkAsOtherAction(engine::Button& button);
+
 // A root object with a Canvas: it stands for the whole screen.
 engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder = 0);
 

@@ -48,10 +48,14 @@ TouchStick& AddTouchStick(GameObject& parent, const TouchStickLook& look) {
   Place(pad, look.corner, look.inset, glm::vec2(look.padSize));
   auto& padImage = pad.AddComponent<Image>();
   padImage.color = look.padColour;
+  // Round, and faint until a thumb is on it, so it hides little of the view.
+  padImage.frame = {look.padSize * 0.5f, 4.0f, {1.0f, 1.0f, 1.0f, 0.9f}, 0.0f, true};
 
   auto& knob = GameObject::Create("Knob", &pad);
   auto& knobRect = Place(knob, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(look.knobSize));
-  knob.AddComponent<Image>().color = look.knobColour;
+  auto& knobImage = knob.AddComponent<Image>();
+  knobImage.color = look.knobColour;
+  knobImage.frame = {look.knobSize * 0.5f, 3.0f, {0.2f, 0.2f, 0.25f, 0.5f}, 10.0f, true};
 
   auto& stick = pad.AddComponent<TouchStick>();
   stick.targetGraphic = &padImage;

@@ -15,8 +15,8 @@ struct TouchStickLook {
   glm::vec2 inset{60.0f, -60.0f};  // from that corner to the pad's matching corner
   float padSize = 220.0f;
   float knobSize = 96.0f;
-  glm::vec4 padColour{1.0f, 1.0f, 1.0f, 0.25f};
-  glm::vec4 knobColour{1.0f, 1.0f, 1.0f, 0.6f};
+  glm::vec4 padColour{1.0f, 1.0f, 1.0f, 0.35f};
+  glm::vec4 knobColour{1.0f, 1.0f, 1.0f, 0.85f};
 };
 
 // A pad "MoveStick" with its knob "Knob": the knob travels up to the pad's edge.

@@ -66,6 +66,8 @@ class DrawDataBuilder {
   void BuildMeshes(const RenderFrame& frame, DrawData& out);
   void BuildInterface(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,
                       DrawData& out);
+  void PushText(const UiText& text, const Font& font, const InterfaceMapping& mapping,
+                DrawData& out);
 
   std::vector<uint32_t> bucketOf_;  // per frame mesh, its bucket or kCulled
   TextLayoutResult layout_;

@@ -68,12 +68,38 @@ void PushQuad(DrawData& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm:
   out.uiIndices.insert(out.uiIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-// A rounded rect's quad reaches one pixel past its edge so the smoothed edge is not cut.
-void PushRoundedRect(DrawData& out, UiRect rect, glm::vec4 colour, float radius, float pixel) {
+// A rounded rect's quad reaches past its edge by the smoothed (or softened) edge so it is not
+// cut; the softness rides in the unused uv.
+void PushRoundedRect(DrawData& out, UiRect rect, glm::vec4 colour, float radius, float pixel,
+                     float softness = 0.0f) {
   const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
   const glm::vec2 half = glm::max(rect.size() * 0.5f, glm::vec2(0.0f));
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-  PushQuad(out, rect.min - pixel, rect.max + pixel, {}, {}, colour, 0.0f, centre, half, radius);
+  const float reach = pixel + softness * 0.5f;
+  PushQuad(out, rect.min - reach, rect.max + reach, {softness, 0.0f}, {softness, 0.0f}, colour,
+           0.0f, centre, half, radius);
+}
+
+// The reference screen's span on one axis is stretched to the window's on that axis, and an
+// edge lying on the screen's border on the other axis goes out to the window's border too.
+UiRect ToWindowEdges(UiRect rect, const InterfaceMapping& mapping) {
+  const glm::vec2 windowMin = mapping.ToReference({0.0f, 0.0f});
+  const glm::vec2 windowMax = mapping.ToReference(mapping.windowSize);
+  const glm::vec2 screen{InterfaceMapping::kReferenceWidth, InterfaceMapping::kReferenceHeight};
+  const bool spans[2] = {rect.min.x <= 0.0f && rect.max.x >= screen.x,
+                         rect.min.y <= 0.0f && rect.max.y >= screen.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!spans[1 - axis] && !spans[axis]) continue;
+    if (rect.min[axis] <= 0.0f) rect.min[axis] = std::min(rect.min[axis], windowMin[axis]);
+    if (rect.max[axis] >= screen[axis]) rect.max[axis] = std::max(rect.max[axis], windowMax[axis]);
+  }
+  return rect;
+}
+
+// Maps a point laid out in the unscaled rect (which starts at `origin`) to where the scaled widget
+// shows it.
+glm::vec2 Scaled(glm::vec2 p, glm::vec2 origin, glm::vec2 scale) {
+  return origin + (p - origin) * scale;
 }
 
 }  // namespace
@@ -152,24 +178,17 @@ void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
               rect.max -= inset;
               colour = glm::vec4(glm::vec3(colour) * 0.8f, colour.a);
             }
-            PushRoundedRect(out, rect, colour, it.cornerRadius, pixel);
+            PushRoundedRect(out, ToWindowEdges(rect, mapping), colour, it.cornerRadius, pixel,
+                            it.softness);
           } else if constexpr (std::is_same_v<T, UiImage>) {
             if (it.image && !it.image->empty()) {
               needImage(it.image);
               PushQuad(out, it.rect.min, it.rect.max, it.uv.min, it.uv.max, it.tint, 1.0f);
             } else {
-              PushRoundedRect(out, it.rect, it.tint, 0.0f, 0.0f);
+              PushRoundedRect(out, ToWindowEdges(it.rect, mapping), it.tint, 0.0f, 0.0f);
             }
           } else {
-            LayoutText(font, it, mapping.scale, layout_);
-            for (const PlacedGlyph& g : layout_.glyphs)
-              PushQuad(out, g.min, g.max, g.uvMin, g.uvMax, it.colour, 2.0f);
-            if (layout_.hasCaret) {
-              const float width = std::max(2.0f, it.size * 0.08f);
-              const glm::vec2 top = layout_.caretTop - glm::vec2(width * 0.5f, 0.0f);
-              PushRoundedRect(out, {top, top + glm::vec2(width, layout_.caretHeight)},
-                              it.caretColour, 0.0f, 0.0f);
-            }
+            PushText(it, font, mapping, out);
           }
         },
         item);
@@ -177,6 +196,40 @@ void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
   UiBatch& last = out.uiBatches.back();
   last.indexCount = uint32_t(out.uiIndices.size()) - last.firstIndex;
   if (last.indexCount == 0) out.uiBatches.pop_back();
+}
+
+void DrawDataBuilder::PushText(const UiText& text, const Font& font,
+                               const InterfaceMapping& mapping, DrawData& out) {
+  // A widget scaled to (almost) nothing shows nothing; laying it out would divide by zero.
+  constexpr float kSmallestScale = 0.01f;
+  if (text.scale.x < kSmallestScale || text.scale.y < kSmallestScale) return;
+  const glm::vec2 origin = text.rect.min;
+  UiText unscaled = text;
+  unscaled.rect.max = origin + text.rect.size() / text.scale;
+  LayoutText(font, unscaled, mapping.scale * std::min(text.scale.x, text.scale.y), layout_);
+
+  auto pushGlyphs = [&](glm::vec2 shift, const glm::vec4& colour) {
+    for (const PlacedGlyph& g : layout_.glyphs)
+      PushQuad(out, Scaled(g.min, origin, text.scale) + shift,
+               Scaled(g.max, origin, text.scale) + shift, g.uvMin, g.uvMax, colour, 2.0f);
+  };
+  if (text.outline.a > 0.0f) {
+    // Eight copies around the letters make the rim; at least a window pixel wide.
+    const float rim =
+        std::max(text.size * 0.06f * std::min(text.scale.x, text.scale.y), 1.0f / mapping.scale);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx || dy) pushGlyphs(glm::normalize(glm::vec2(dx, dy)) * rim, text.outline);
+  }
+  pushGlyphs({0.0f, 0.0f}, text.colour);
+  if (layout_.hasCaret) {
+    const float width = std::max(2.0f, text.size * 0.08f);
+    const glm::vec2 top = layout_.caretTop - glm::vec2(width * 0.5f, 0.0f);
+    PushRoundedRect(out,
+                    {Scaled(top, origin, text.scale),
+                     Scaled(top + glm::vec2(width, layout_.caretHeight), origin, text.scale)},
+                    text.caretColour, 0.0f, 0.0f);
+  }
 }
 
 }  // namespace engine

@@ -63,7 +63,9 @@ struct Particle {
   float size = 0.2f;  // world units across
 };
 
-// Interface items, in 1280×720 reference pixels, origin top left; drawn in list order.
+// Interface items, in 1280×720 reference pixels, origin top left; drawn in list order. A plain
+// quad or rounded rect that spans the whole reference width (or height) is stretched to the
+// window's edges on that axis, so shades and bars leave no band where the window's shape differs.
 struct UiRect {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};
@@ -77,7 +79,8 @@ struct UiRoundedRect {
   UiRect rect;
   glm::vec4 colour{1.0f};
   float cornerRadius = 0.0f;
-  bool pressed = false;  // a held button: darker and pushed in a little
+  bool pressed = false;   // a held button: darker and pushed in a little
+  float softness = 0.0f;  // width of the blurred edge, reference pixels (0: one window pixel)
 };
 
 struct UiImage {
@@ -100,6 +103,10 @@ struct UiText {
   bool wrap = true;    // break lines at spaces to stay inside the rect's width
   int caretByte = -1;  // draw a caret before this byte of text (text.size(): at the end); -1 none
   glm::vec4 caretColour{0.1f, 0.1f, 0.1f, 1.0f};
+  // The widget's scale: the text is laid out in rect's size divided by it (its own, unscaled
+  // size) and the result drawn scaled by it, so a growing panel's text grows as one piece.
+  glm::vec2 scale{1.0f};
+  glm::vec4 outline{0.0f};  // a dark rim around the letters when its alpha is above 0
 };
 
 using UiItem = std::variant<UiRoundedRect, UiImage, UiText>;

@@ -183,7 +183,8 @@ void main() {
   if (vMode < 0.5) {
     vec2 q = abs(vLocal) - vHalfSize + vRadius;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-    fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d / uPixel, 0.0, 1.0));
+    float soft = max(vUv.x, uPixel);  // a soft edge (drop shadows) or one pixel of smoothing
+    fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d / soft, 0.0, 1.0));
   } else if (vMode < 1.5) {
     fragColour = texture(uImage, vUv) * vColour;
   } else {

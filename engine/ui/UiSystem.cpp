@@ -80,7 +80,8 @@ std::vector<WidgetDraw> UiSystem::DrawList() const {
     auto visit = [&](GameObject& object, const Placement& placement) {
       for (auto* graphic : object.GetComponents<Graphic>())
         if (graphic->enabled())
-          out.push_back({graphic, placement.screen(), DrawnColour(*graphic), canvas});
+          out.push_back({graphic, placement.screen(), DrawnColour(*graphic), canvas,
+                         glm::abs(placement.scale)});
     };
     Walk(canvas->gameObject(), CanvasPlacement(), visit);
   }

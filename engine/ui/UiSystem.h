@@ -24,6 +24,7 @@ struct WidgetDraw {
   WidgetRect rect;
   glm::vec4 colour{1.0f};
   const Canvas* canvas = nullptr;
+  glm::vec2 scale{1.0f};  // of the widget and its parents: rect is its laid-out size times this
 };
 
 // What a driver action came to: ok, or why it was refused.

@@ -23,6 +23,13 @@ class DrawDataTest : public ::testing::Test {
     return {kind, shading, glm::translate(glm::mat4(1.0f), position), {1, 1, 1, alpha}};
   }
   void Build() { builder.Build(frame, *font, InterfaceMapping::ForWindow({1280, 720}), data); }
+  // A frame of this one text; its vertex count.
+  size_t BuildText(const UiText& text) {
+    frame.interface.clear();
+    frame.Add(text);
+    Build();
+    return data.uiVertices.size();
+  }
 
   static Font* font;
   RenderFrame frame;
@@ -173,17 +180,84 @@ TEST_F(DrawDataTest, ACaretAddsOneQuadAtTheEndOfTheText) {
   UiText field;
   field.text = "Tom";
   field.rect = {{100, 100}, {400, 140}};
-  frame.Add(field);
-  Build();
-  const size_t without = data.uiVertices.size();
-  frame.interface.clear();
+  const size_t without = BuildText(field);
   field.caretByte = 3;
-  frame.Add(field);
-  Build();
-  ASSERT_EQ(data.uiVertices.size(), without + 4);
+  ASSERT_EQ(BuildText(field), without + 4);
   const UiVertex& caret = data.uiVertices[without];
   EXPECT_GT(caret.position.x, data.uiVertices[without - 2].position.x - 3.0f);
   EXPECT_EQ(caret.mode, 0.0f);
+}
+
+// The glyph quads' extent, in reference pixels.
+UiRect GlyphExtent(const DrawData& data) {
+  UiRect box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (const UiVertex& v : data.uiVertices) {
+    if (v.mode != 2.0f) continue;
+    box.min = glm::min(box.min, v.position);
+    box.max = glm::max(box.max, v.position);
+  }
+  return box;
+}
+
+// A growing panel's text is laid out at the widget's own size and shrunk as one piece: the same
+// lines, smaller, never re-wrapped into a column of full-size letters.
+TEST_F(DrawDataTest, ScaledTextKeepsItsLinesAndShrinksAsAWhole) {
+  UiText line;
+  line.text = "Sweep the kitchen floor";
+  line.rect = {{100, 100}, {700, 160}};
+  line.size = 40;
+  frame.Add(line);
+  Build();
+  const UiRect full = GlyphExtent(data);
+  ASSERT_LT(full.size().y, 60.0f) << "one line at full size";
+
+  for (float scale : {0.5f, 0.1f}) {
+    frame.interface.clear();
+    line.scale = glm::vec2(scale);
+    line.rect.max = line.rect.min + glm::vec2(600, 60) * scale;  // as the widget shows it
+    frame.Add(line);
+    Build();
+    const UiRect shrunk = GlyphExtent(data);
+    EXPECT_NEAR(shrunk.size().x, full.size().x * scale, full.size().x * scale * 0.1f) << scale;
+    EXPECT_NEAR(shrunk.size().y, full.size().y * scale, full.size().y * scale * 0.25f) << scale;
+    EXPECT_GE(shrunk.min.x, line.rect.min.x - 1.0f) << scale;
+    EXPECT_LE(shrunk.max.y, line.rect.max.y + 1.0f) << scale;
+  }
+
+  frame.interface.clear();
+  line.scale = glm::vec2(0.0f);  // a closed panel: nothing, and no division by zero
+  line.rect.max = line.rect.min;
+  frame.Add(line);
+  Build();
+  EXPECT_TRUE(data.uiVertices.empty());
+}
+
+TEST_F(DrawDataTest, AnOutlinedTextDrawsItsRimFirst) {
+  UiText title;
+  title.text = "Hi";
+  title.rect = {{100, 100}, {400, 140}};
+  const size_t plain = BuildText(title);
+  title.outline = {0, 0, 0, 0.6f};
+  ASSERT_EQ(BuildText(title), plain * 9);
+  EXPECT_EQ(data.uiVertices.front().colour, title.outline);
+  EXPECT_EQ(data.uiVertices.back().colour, title.colour);
+}
+
+// Only a quad that spans the screen on an axis is stretched to the window's edges.
+TEST_F(DrawDataTest, ShadesSpanningTheScreenReachTheWindowsEdges) {
+  frame.Add(UiImage{{{0, 0}, {1280, 720}}, nullptr, {0, 0, 0, 0.5f}});
+  frame.Add(UiImage{{{0, 0}, {1280, 80}}, nullptr, {0, 0, 0, 0.5f}});
+  frame.Add(UiImage{{{0, 0}, {200, 80}}, nullptr, {0, 0, 0, 0.5f}});
+  builder.Build(frame, *font, InterfaceMapping::ForWindow({2400, 1080}), data);
+  ASSERT_EQ(data.uiVertices.size(), 12u);
+  // 2400×1080: scale 1.5, the reference area 1920 wide, 240 window pixels (160 reference) aside.
+  EXPECT_LE(data.uiVertices[0].position.x, -160.0f);
+  EXPECT_GE(data.uiVertices[2].position.x, 1440.0f);
+  EXPECT_LE(data.uiVertices[4].position.x, -160.0f);  // the bar along the top
+  EXPECT_GE(data.uiVertices[6].position.x, 1440.0f);
+  EXPECT_LT(data.uiVertices[6].position.y, 81.0f);
+  EXPECT_GT(data.uiVertices[8].position.x, -1.0f);  // a box in the corner stays put
+  EXPECT_LT(data.uiVertices[10].position.x, 201.0f);
 }
 
 }  // namespace

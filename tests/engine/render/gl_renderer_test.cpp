@@ -275,31 +275,85 @@ TEST(PngWriterTest, RefusesAnEmptyPictureAndAnUnwritablePath) {
   EXPECT_THROW(WritePng(one, "/nonexistent-folder/dot.png"), std::runtime_error);
 }
 
-// A window of another shape: the interface keeps its aspect, centred between bars.
-TEST(GlRendererLetterboxTest, TheInterfaceIsScaledByTheSmallerFactorAndCentred) {
-  GlTarget& target = TargetOfSize({640, 480});
+// A panel growing in: its text is drawn as the whole line made small, inside the widget's scaled
+// rect, never as a column of full-size letters running out below it.
+TEST_F(GlRendererTest, TextInAScaledWidgetStaysInsideItsScaledRect) {
+  AddBackdrop({0, 0, 0, 1});
+  UiText line;
+  line.text = "Walk out to the marker";
+  line.size = 40;
+  line.colour = {1, 1, 1, 1};
+  line.align = TextAlign::Centre;
+  line.verticalAlign = TextVerticalAlign::Middle;
+  line.scale = glm::vec2(0.25f);
+  line.rect = {{500, 300}, {500 + 600 * 0.25f, 300 + 60 * 0.25f}};
+  frame.Add(line);
+  const RgbaImage image = Render();
+  int inside = 0, outside = 0;
+  const int margin = 3;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      if (PixelAt(image, x, y).r < 0.5f) continue;
+      const bool within =
+          x >= 500 - margin && x < 650 + margin && y >= 300 - margin && y < 315 + margin;
+      ++(within ? inside : outside);
+    }
+  EXPECT_GT(inside, 20) << "the shrunken line is drawn";
+  EXPECT_EQ(outside, 0) << "letters drawn outside the widget's scaled rect";
+}
+
+// Windows of other shapes: the interface keeps its aspect, centred, while a full-screen shade
+// reaches every edge of the window so no band stays undimmed.
+struct LetterboxCase {
+  glm::ivec2 window;
+  glm::ivec2 barPixel;     // a pixel in a bar beside the reference area
+  glm::ivec2 insidePixel;  // the middle of the small red square
+  glm::vec2 referenceOfTopLeft;
+};
+
+class GlRendererLetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(GlRendererLetterboxTest, TheInterfaceIsCentredAndFullScreenShadesReachTheEdges) {
+  const LetterboxCase& c = GetParam();
+  GlTarget& target = TargetOfSize(c.window);
   if (!target.renderer) GTEST_SKIP() << "no display to render to: " << target.noDisplay;
   Window* window = target.window.get();
   GlRenderer* renderer = target.renderer.get();
   window->MakeCurrent();
   const glm::ivec2 size = window->drawableSize();
-  ASSERT_EQ(size, glm::ivec2(640, 480));
+  ASSERT_EQ(size, c.window);
   RenderFrame frame;
   frame.camera.fog = {true, {0, 0, 0}, 10, 20};
   frame.camera.skyColour = {0, 0, 0};
-  frame.camera.projection = glm::perspective(glm::radians(60.0f), 4.0f / 3.0f, 0.1f, 100.0f);
-  frame.Add(UiImage{{{0, 0}, {1280, 720}}, nullptr, {1, 0, 0, 1}});
+  frame.camera.projection =
+      glm::perspective(glm::radians(60.0f), float(size.x) / float(size.y), 0.1f, 100.0f);
+  frame.Add(UiImage{{{0, 0}, {1280, 720}}, nullptr, {0, 0, 1, 1}});     // the shade
+  frame.Add(UiImage{{{600, 320}, {680, 400}}, nullptr, {1, 0, 0, 1}});  // in the middle
+  frame.Add(UiImage{{{0, 0}, {80, 80}}, nullptr, {0, 1, 0, 1}});        // at the top-left corner
   renderer->Draw(frame, size);
   const RgbaImage image = renderer->ReadPixels(size);
-  // Scale 0.5: the 1280×720 area is 640×360, 60 pixels down from the top.
-  EXPECT_LT(PixelAt(image, 320, 30).r, 0.1f);
-  EXPECT_GT(PixelAt(image, 320, 65).r, 0.99f);
-  EXPECT_GT(PixelAt(image, 320, 414).r, 0.99f);
-  EXPECT_LT(PixelAt(image, 320, 450).r, 0.1f);
+
+  const glm::vec3 bar = PixelAt(image, c.barPixel.x, c.barPixel.y);
+  EXPECT_GT(bar.b, 0.99f) << "the shade leaves the bar at " << c.barPixel.x << "," << c.barPixel.y;
+  EXPECT_GT(PixelAt(image, c.insidePixel.x, c.insidePixel.y).r, 0.99f);
+  // A widget that does not span the screen stays where the reference area puts it.
+  const InterfaceMapping mapping = InterfaceMapping::ForWindow(glm::vec2(size));
+  const glm::vec2 corner = mapping.ToWindow({40, 40});
+  EXPECT_GT(PixelAt(image, int(corner.x), int(corner.y)).g, 0.99f);
+  EXPECT_LT(PixelAt(image, c.barPixel.x, c.barPixel.y).g, 0.01f);
   // The pointer mapping of the window agrees with the drawing.
-  const InterfaceMapping pointer = window->interfaceMapping();
-  EXPECT_EQ(pointer.ToReference({320, 60}), glm::vec2(640, 0));
+  EXPECT_EQ(window->interfaceMapping().ToReference({0, 0}), c.referenceOfTopLeft);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GlRendererLetterboxTest,
+    ::testing::Values(
+        // 4:3: scale 0.5, the 640×360 area 60 pixels down, bars above and below.
+        LetterboxCase{{640, 480}, {320, 30}, {320, 240}, {0, -120}},
+        // 800×480: scale 0.625, 15-pixel bands above and below.
+        LetterboxCase{{800, 480}, {400, 5}, {400, 240}, {0, -24}},
+        // A tall phone held sideways: scale 0.5, bars 90 pixels wide left and right.
+        LetterboxCase{{820, 360}, {40, 180}, {410, 180}, {-180, 0}}));
 
 }  // namespace
 }  // namespace engine

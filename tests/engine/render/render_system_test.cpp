@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 
@@ -178,7 +179,7 @@ TEST_F(RenderSystemTest, TheInterfaceIsDrawnFromTheWidgetTreeBottomFirst) {
   rt.RunFrame();
 
   RenderFrame frame = Collect();
-  ASSERT_EQ(frame.interface.size(), 4u);
+  ASSERT_GE(frame.interface.size(), 4u);
   const auto* back = std::get_if<UiImage>(&frame.interface[0]);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->image, nullptr);
@@ -204,17 +205,30 @@ TEST_F(RenderSystemTest, TheInterfaceIsDrawnFromTheWidgetTreeBottomFirst) {
   // The same sprite keeps the same picture, so the renderer keeps its texture.
   EXPECT_EQ(std::get<UiImage>(Collect().interface[2]).image, icon->image);
 
-  const auto* button = std::get_if<UiRoundedRect>(&frame.interface[3]);
-  ASSERT_NE(button, nullptr);
-  EXPECT_GT(button->cornerRadius, 0.0f);
-  EXPECT_FALSE(button->pressed);
+  // The button's background comes last, as a raised tile of rounded rects, none held yet.
+  auto buttonParts = [](const RenderFrame& f) {
+    std::vector<UiRoundedRect> parts;
+    for (size_t i = 3; i < f.interface.size(); ++i)
+      if (const auto* r = std::get_if<UiRoundedRect>(&f.interface[i])) parts.push_back(*r);
+    return parts;
+  };
+  const auto idle = buttonParts(frame);
+  ASSERT_EQ(idle.size(), frame.interface.size() - 3);
+  for (const UiRoundedRect& part : idle) {
+    EXPECT_GT(part.cornerRadius, 0.0f);
+    EXPECT_FALSE(part.pressed);
+    EXPECT_GE(part.rect.min.x, 250.0f - 1.0f);
+    EXPECT_LE(part.rect.max.x, 350.0f + 1.0f);
+  }
 
   auto& in = rt.input();
   in.pointerPosition = {300, 340};
   in.pointerDown = true;
   in.pointerPressedThisFrame = true;
   rt.RunFrame();
-  EXPECT_TRUE(std::get<UiRoundedRect>(Collect().interface[3]).pressed);
+  const auto held = buttonParts(Collect());
+  EXPECT_TRUE(
+      std::any_of(held.begin(), held.end(), [](const UiRoundedRect& r) { return r.pressed; }));
 }
 
 TEST_F(RenderSystemTest, TheFocusedFieldShowsABlinkingCaret) {
