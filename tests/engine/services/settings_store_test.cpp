@@ -143,6 +143,40 @@ TEST_F(SettingsStoreTest, TheTextsOfAPartlyDamagedFileAreKept) {
   EXPECT_TRUE(Log::Lines().lines.empty());
 }
 
+// One entry that nests too deep or holds a number out of range must not cost the player's
+// record next to it.
+TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOrOutOfRangeAreKept) {
+  const std::string record = R"("GameData":"{\"LevelCompleted\":5}")";
+  const std::string cases[] = {
+      "{" + record + ",\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+      "{\"a\":" +
+          [] {
+            std::string deep = "1";
+            for (int i = 0; i < 70; ++i) deep = "{\"k\":" + deep + "}";
+            return deep;
+          }() +
+          "," + record + "}",
+      "{" + record + ",\"coins\":1e400}",
+      "{\"coins\":-1e400," + record + ",\"n\":[1e999]}",
+  };
+  for (const std::string& contents : cases) {
+    SCOPED_TRACE(contents.substr(0, 60));
+    Log::Clear();
+    for (int n = 1; n <= 5; ++n) std::filesystem::remove(damaged(n));
+    WriteText(file(), contents);
+    {
+      SettingsStore store(folder.path());
+      EXPECT_EQ(store.entries(),
+                (std::map<std::string, std::string>{{"GameData", R"({"LevelCompleted":5})"}}));
+      EXPECT_EQ(ReadText(damaged()), contents);
+      ASSERT_EQ(Log::Entries().entries.size(), 1u);
+      EXPECT_THAT(Log::Entries().entries[0].text, HasSubstr("values are not texts"));
+    }
+    EXPECT_EQ(SettingsStore(folder.path()).GetString("GameData"), R"({"LevelCompleted":5})");
+    std::filesystem::remove(file());
+  }
+}
+
 TEST_F(SettingsStoreTest, ThingsThatAreNotRegularFilesAreDamagedStoresAndNeverBlock) {
   struct Case {
     const char* name;
