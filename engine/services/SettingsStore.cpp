@@ -42,6 +42,21 @@ ParsedEntries ParseEntries(const std::string& text) {
   return parsed;
 }
 
+// Whatever else stands at the temporary name (a folder, say) would make every write fail: it is
+// moved aside, never deleted.
+void ClearTemporaryFile(const std::filesystem::path& temporary) {
+  std::error_code error;
+  if (std::filesystem::remove(temporary, error) || !error) return;
+  try {
+    const auto aside = MoveToNumberedCopy(temporary, SettingsStore::kDamagedSuffix,
+                                          SettingsStore::kDamagedCopiesKept);
+    Log::Error("Settings: " + temporary.string() + " was in the way of saving; kept as " +
+               aside.string());
+  } catch (const std::system_error& e) {
+    Log::Error("Settings: " + temporary.string() + " is in the way of saving (" + e.what() + ")");
+  }
+}
+
 FolderLock LockCreatingTheFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   return FolderLock(folder);
@@ -62,7 +77,7 @@ void SettingsStore::Load() {
   const std::filesystem::path path = filePath();
   // Left by a write that was cut short; the file it was meant to replace is still whole.
   std::error_code ignored;
-  std::filesystem::remove(TemporaryPathFor(path), ignored);
+  ClearTemporaryFile(TemporaryPathFor(path));
   if (std::filesystem::symlink_status(path, ignored).type() ==
       std::filesystem::file_type::not_found)
     return;

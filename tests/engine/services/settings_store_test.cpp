@@ -287,6 +287,20 @@ TEST_F(SettingsStoreTest, ALeftoverTemporaryFileDoesNotReplaceTheStore) {
   EXPECT_TRUE(Log::Lines().lines.empty());
 }
 
+TEST_F(SettingsStoreTest, AFolderAtTheTemporaryNameIsMovedAsideAndWritesGoOn) {
+  WriteText(file(), R"({"k":"old"})");
+  std::filesystem::create_directories(folder / "prefs.json.tmp" / "inside");
+  {
+    SettingsStore store(folder.path());
+    EXPECT_EQ(store.GetString("k"), "old");
+    store.SetString("k", "new");
+    ASSERT_EQ(Log::Entries().entries.size(), 1u);
+    EXPECT_THAT(Log::Entries().entries[0].text, HasSubstr("prefs.json.tmp.bad.1"));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json.tmp.bad.1" / "inside"));
+  EXPECT_EQ(SettingsStore(folder.path()).GetString("k"), "new");
+}
+
 TEST_F(SettingsStoreTest, AFailedWriteThrowsAndLeavesTheEntriesAsTheyWere) {
   SettingsStore store(folder.path());
   store.SetString("k", "old");
