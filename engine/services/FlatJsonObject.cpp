@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/services/JsonReader.h"
@@ -45,24 +46,72 @@ std::optional<FlatJsonObject> ParseFlat(std::string_view text, std::size_t maxBy
   return flat;
 }
 
-// The text with every number too large for a double replaced by an empty array, so that the
-// rest can still be read; `replaced` says whether there was one.
-std::string WithoutOverflowingNumbers(std::string_view text, bool& replaced) {
-  std::string out;
-  out.reserve(text.size());
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (inString) {
-      out.push_back(c);
-      if (c == '\\' && i + 1 < text.size())
-        out.push_back(text[++i]);
-      else if (c == '"')
-        inString = false;
+// Well-formed UTF-8 as JSON wants it: shortest forms only, no surrogates, at most U+10FFFF.
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
       ++i;
       continue;
     }
-    if (c == '"') inString = true;
+    std::size_t length = 0;
+    uint32_t point = 0, lowest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      length = 2, point = lead & 0x1Fu, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3, point = lead & 0x0Fu, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4, point = lead & 0x07u, lowest = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + length > bytes.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3Fu);
+    }
+    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+// The index just past the closing quote of the string opening at `start`, or npos.
+std::size_t StringEnd(std::string_view text, std::size_t start) {
+  for (std::size_t i = start + 1; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The text with every number too large for a double and every string that is not UTF-8
+// replaced by an empty array, so that the rest can still be read; `replaced` says whether there
+// was one.
+std::string WithoutUnreadableValues(std::string_view text, bool& replaced) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      const std::size_t end = StringEnd(text, i);
+      if (end == std::string_view::npos) {
+        out += text.substr(i);
+        break;
+      }
+      const std::string_view token = text.substr(i, end - i);
+      if (IsUtf8(token)) {
+        out += token;
+      } else {
+        out += "[]";
+        replaced = true;
+      }
+      i = end;
+      continue;
+    }
     if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
       out.push_back(c);
       ++i;
@@ -94,7 +143,7 @@ std::optional<FlatJsonObject> ReadFlat(std::string_view text, std::size_t maxByt
   auto flat = ParseFlat(text, maxBytes, error);
   if (flat) return flat;
   bool replaced = false;
-  const std::string mended = WithoutOverflowingNumbers(text, replaced);
+  const std::string mended = WithoutUnreadableValues(text, replaced);
   if (!replaced) return std::nullopt;
   std::string ignored;
   return ParseFlat(mended, maxBytes, ignored);

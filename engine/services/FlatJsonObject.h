@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// A JSON object read member by member: a member that nests, or holds a number too large for a
-// double, is recorded by name in `nested` and dropped, so that one such member never costs the
-// others. No depth of input is kept or walked (the parser keeps its own nesting on the heap).
+// A JSON object read member by member: a member that nests, holds a number too large for a
+// double or a string that is not UTF-8, is recorded by name in `nested` and dropped, so that one
+// such member never costs the others. No depth of input is kept or walked (the parser keeps its own
+// nesting on the heap).
 struct FlatJsonObject {
   nlohmann::json members;  // an object of the members that were kept
   std::set<std::string, std::less<>> nested;

@@ -139,7 +139,8 @@ SavedCopy ReadSavedCopy(std::string_view text) {
   for (const GameDataField& field : GameDataFields()) {
     const std::string name(field.name);
     if (flat->nested.contains(name)) {
-      copy.problems.push_back(WrongType(field, "a nested value or a number out of range"));
+      copy.problems.push_back(
+          WrongType(field, "a nested value, a number out of range or a text that is not UTF-8"));
       copy.unreadable.insert(name);
       continue;
     }

@@ -143,9 +143,9 @@ TEST_F(SettingsStoreTest, TheTextsOfAPartlyDamagedFileAreKept) {
   EXPECT_TRUE(Log::Lines().lines.empty());
 }
 
-// One entry that nests too deep or holds a number out of range must not cost the player's
-// record next to it.
-TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOrOutOfRangeAreKept) {
+// One entry that nests too deep, holds a number out of range or is not UTF-8 must not cost the
+// player's record next to it.
+TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOutOfRangeOrNotUtf8AreKept) {
   const std::string record = R"("GameData":"{\"LevelCompleted\":5}")";
   const std::string cases[] = {
       "{" + record + ",\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
@@ -158,6 +158,8 @@ TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOrOutOfRangeAreKept) {
           "," + record + "}",
       "{" + record + ",\"coins\":1e400}",
       "{\"coins\":-1e400," + record + ",\"n\":[1e999]}",
+      "{\"name\":\"Ada\xff\"," + record + "}",
+      "{" + record + ",\"name\":\"\xf4\x90\x80\x80\",\"lone\":\"\xe2\x82\"}",
   };
   for (const std::string& contents : cases) {
     SCOPED_TRACE(contents.substr(0, 60));

@@ -199,7 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"LevelCompleted":5,"TotalScores":4000,"PlayerName":{}})",
                  {"PlayerName"},
                  5,
-                 std::nullopt}),
+                 std::nullopt},
+        PartCase{"NameNotUtf8",
+                 "{\"LevelCompleted\":5,\"PlayerName\":\"Ann\xff\",\"TotalScores\":4000}",
+                 {"PlayerName"},
+                 5,
+                 std::nullopt},
+        PartCase{"NameWithAnEncodedSurrogate",
+                 "{\"LevelCompleted\":5,\"TotalScores\":4000,\"PlayerName\":\"\xed\xa0\x80\"}",
+                 {"PlayerName"},
+                 5,
+                 std::nullopt},
+        PartCase{"UnknownMemberNotUtf8IsIgnored",
+                 "{\"LevelCompleted\":5,\"TotalScores\":4000,\"Extra\":\"\xc0\xaf\","
+                 "\"PlayerName\":\"\xc3\xa9\"}",
+                 {},
+                 5,
+                 "\xc3\xa9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveForm, AWholeNumberWithAFractionPartIsThatNumber) {
