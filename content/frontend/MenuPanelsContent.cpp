@@ -40,8 +40,8 @@ void Settings(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "SettingPanel",
                     {ui::TextChild("Title", "Settings", At(0, -170, 400, 60)),
-                     ui::ButtonChild("MusicEnable", "", At(-120, -50, 96, 96)),
-                     ui::ButtonChild("EffectsEnable", "", At(120, -50, 96, 96)),
+                     ui::ButtonChild("MusicButton", "", At(-120, -50, 96, 96)),
+                     ui::ButtonChild("EffectsButton", "", At(120, -50, 96, 96)),
                      ui::ButtonChild("OpenInfopannel", "Information", At(0, 80, 280, 66)),
                      ui::ButtonChild("CloseSetting", "Close", At(0, 170, 200, 60)),
                      ui::TextChild("MusicCaption", "Music", At(-120, 20, 200, 40)),

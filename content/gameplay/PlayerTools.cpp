@@ -85,7 +85,7 @@ engine::GameObject& Broom(engine::GameObject& camera) {
   sweep.playAutomatically = false;
   sweep.setEnabled(false);
   auto& cleaner = broom.AddComponent<game::DirtCleaner>();
-  engine::GameObject& dust = Group(broom, "DirtParticle", {0.0f, -1.45f, 1.0f});
+  engine::GameObject& dust = Group(broom, "dirtParticle", {0.0f, -1.45f, 1.0f});
   auto& puff = dust.AddComponent<engine::ParticleSystem>();
   puff.playOnAwake = false;
   puff.looping = false;

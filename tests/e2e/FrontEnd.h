@@ -13,6 +13,16 @@ inline std::string NamedPlayer(const std::string& name = "Ann") {
   return "GameData={\"PlayerName\":\"" + name + "\",\"SetPlayerName\":true,\"FirstTime\":true}";
 }
 
+// The log lines since `since` that contain `part`, oldest first. The offline login and the push
+// check log from other threads at moments of their own, so a test picks out the lines it means.
+inline Json LogLinesWith(DrivenGame& game, size_t since, const std::string& part) {
+  const Json lines = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
+  Json picked = Json::array();
+  for (const Json& line : lines)
+    if (line.get<std::string>().find(part) != std::string::npos) picked.push_back(line);
+  return picked;
+}
+
 // The first frames of the scene, in which its components start: a player sees nothing before.
 inline void FirstFrames(DrivenGame& game) {
   game.Ok({{"cmd", "frames"}, {"count", 2}});

@@ -90,13 +90,13 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   const size_t soundsSince = game.Ok({{"cmd", "sounds"}})["next"];
 
-  game.Click("MusicEnable");
-  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicEnable"}})["sprite"], "MusicButtonDisable");
-  game.Click("MusicEnable");
-  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicEnable"}})["sprite"], "MusicButtonEnable");
+  game.Click("MusicButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonDisable");
+  game.Click("MusicButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "MusicButton"}})["sprite"], "MusicButtonEnable");
 
-  const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  EXPECT_EQ(log, Json::array({"Music StatusFalse", "Music StatusTrue"}));
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "Music Status"),
+            Json::array({"Music StatusFalse", "Music StatusTrue"}));
   Json ops = Json::array();
   const Json events = game.Ok({{"cmd", "sounds"}, {"since", soundsSince}})["events"];
   for (const Json& e : events)
@@ -104,6 +104,19 @@ TEST(MainMenu, TheMusicSwitchPressedTwiceTurnsTheMusicOffAndOnAgain) {
   ASSERT_GE(ops.size(), 2u);
   EXPECT_EQ(ops[0], "disable");
   EXPECT_EQ(ops[1], "enable");
+}
+
+TEST(MainMenu, TheEffectsSwitchIsReachedByItsNameAndLogsItsState) {
+  DrivenGame game({"--pref", NamedPlayer()});
+  e2e::FirstFrames(game);
+  game.Click("OpenSettings");
+  ASSERT_TRUE(game.Until({{"object", "SettingPanel/CloseSetting"}, {"active", true}}, 2.0));
+  const size_t since = game.Ok({{"cmd", "log"}})["next"];
+
+  game.Click("EffectsButton");
+  EXPECT_EQ(game.Ok({{"cmd", "image"}, {"name", "EffectsButton"}})["sprite"],
+            "EffectButtonDisable");
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "Effects Status"), Json::array({"Effects StatusFalse"}));
 }
 
 TEST(MainMenu, OpeningTheInformationClosesTheSettingsWithTwoClicks) {
@@ -140,9 +153,9 @@ TEST(MainMenu, LinksWithoutAnAddressOpenNothingAndSaySo) {
   const size_t since = game.Ok({{"cmd", "log"}})["next"];
   game.Click("RateUsBtn");
   game.Click("PrivacyBtnClick");
-  const Json log = game.Ok({{"cmd", "log"}, {"since", since}})["lines"];
-  EXPECT_EQ(log, Json::array({"No store page address is set; nothing to open",
-                              "No privacy policy address is set; nothing to open"}));
+  EXPECT_EQ(e2e::LogLinesWith(game, since, "nothing to open"),
+            Json::array({"No store page address is set; nothing to open",
+                         "No privacy policy address is set; nothing to open"}));
 }
 
 // Escape (the phone's back button) closes the panel on top, or offers to leave.

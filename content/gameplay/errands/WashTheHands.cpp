@@ -73,7 +73,7 @@ engine::GameObject& Towel(ErrandSite& site) {
   auto& use = towel.AddComponent<game::UseTowel>();
   use.UseTowelBtn = &ActionButton(*site.playerPanel, "UseTowelBtn", "Dry your hands",
                                   Call(use, &game::UseTowel::OnTowelUseBtn));
-  engine::GameObject& drying = Hands(*site.playerCamera, "TowelSoakingHands", "UseTowel");
+  engine::GameObject& drying = Hands(*site.playerCamera, "towelSoakingHands", "UseTowel");
   Prop(drying, "TowelAround", PrimitiveKind::Cube, kTowelBlue,
        {{0.0f, 0.02f, 0.0f}, {0.28f, 0.08f, 0.12f}});
   use.towelSoakingHands = &drying;

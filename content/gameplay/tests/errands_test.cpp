@@ -8,6 +8,8 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/chores/DirtCleaner.h"
+#include "game/chores/UseTowel.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST(GamePlayErrands, TheToolsInViewKeepTheirPartsInTheOrderTheCodeCountsThem) {
   for (const char* tool :
        {"BroomFPS", "ShowelFPS", "StickFPS", "SpannerFPS", "BucketFPS", "CropsCutterFPS"})
     EXPECT_FALSE(run.Visible(std::string("PlayerCamera/") + tool)) << tool;
+}
+
+// A scenario reaches the models the chores switch by the names of the fields that hold them.
+TEST(GamePlayErrands, TheModelsTheChoresSwitchAreNamedAsTheirFields) {
+  GamePlayRun run(0);
+  auto* towel = run.Find("Level4/Towel").GetComponent<game::UseTowel>();
+  ASSERT_NE(towel, nullptr);
+  ASSERT_TRUE(towel->towelSoakingHands);
+  EXPECT_EQ(towel->towelSoakingHands->name, "towelSoakingHands");
+  EXPECT_EQ(towel->HandTowel->name, "HandTowel");
+  auto* broom = run.Find("PlayerCamera/BroomFPS").GetComponent<game::DirtCleaner>();
+  ASSERT_NE(broom, nullptr);
+  ASSERT_TRUE(broom->dirtParticle);
+  EXPECT_EQ(broom->dirtParticle->name, "dirtParticle");
 }
 
 TEST(GamePlayErrands, WashingAloneDoesNotWinLevelFourButTheTowelDoes) {

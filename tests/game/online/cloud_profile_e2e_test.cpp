@@ -40,13 +40,20 @@ TEST(CloudProfileEndToEnd, AFirstRunCreatesTheAccountPushesTheRecordAndTheNextIn
     DrivenGame game({"--backend-url", server.url(), "--device-id", device});
     ASSERT_TRUE(StepUntilLogged(game, "Data Send to PlayFab Server Sucessfully"));
     const Lines lines = game.LogLines();
+    // In this order; the push client's worker thread may log between them.
     const long created = IndexOf(lines, "User Created First Time");
     ASSERT_GE(created, 0);
-    EXPECT_EQ(lines.at(created + 1), "Poping Out Naming Pannel");
-    EXPECT_EQ(lines.at(created + 2).rfind("{\"LevelCompleted\":", 0), 0u);
-    EXPECT_EQ(lines.at(created + 3), "HELOOOOOOO WORLD");
-    EXPECT_GT(IndexOf(lines, "Data Send to PlayFab Server Sucessfully", created), created + 3);
-    saved = lines.at(created + 2);
+    const long naming = IndexOf(lines, "Poping Out Naming Pannel", created);
+    ASSERT_GT(naming, created);
+    const auto record = std::find_if(lines.begin() + naming, lines.end(), [](const std::string& l) {
+      return l.rfind("{\"LevelCompleted\":", 0) == 0;
+    });
+    ASSERT_NE(record, lines.end());
+    const long recordAt = record - lines.begin();
+    const long hello = IndexOf(lines, "HELOOOOOOO WORLD", recordAt);
+    ASSERT_GT(hello, recordAt);
+    EXPECT_GT(IndexOf(lines, "Data Send to PlayFab Server Sucessfully", hello), hello);
+    saved = *record;
     game.Finish();
   }
   // The server holds the record.
