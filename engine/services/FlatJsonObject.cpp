@@ -77,6 +77,32 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+// The code unit of a \uXXXX escape at `at`, or -1 when there is none.
+long EscapedUnit(std::string_view token, std::size_t at) {
+  if (at + 6 > token.size() || token[at] != '\\' || token[at + 1] != 'u') return -1;
+  const std::string hex(token.substr(at + 2, 4));
+  if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return -1;
+  return std::strtol(hex.c_str(), nullptr, 16);
+}
+
+// Whether the escapes of a string token pair every surrogate, as JSON wants.
+bool SurrogatesPaired(std::string_view token) {
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '\\') continue;
+    const long unit = EscapedUnit(token, i);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      const long low = EscapedUnit(token, i + 6);
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      i += 11;
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      return false;
+    } else {
+      ++i;  // the escaped character
+    }
+  }
+  return true;
+}
+
 // The index just past the closing quote of the string opening at `start`, or npos.
 std::size_t StringEnd(std::string_view text, std::size_t start) {
   for (std::size_t i = start + 1; i < text.size(); ++i) {
@@ -103,7 +129,7 @@ std::string WithoutUnreadableValues(std::string_view text, bool& replaced) {
         break;
       }
       const std::string_view token = text.substr(i, end - i);
-      if (IsUtf8(token)) {
+      if (IsUtf8(token) && SurrogatesPaired(token)) {
         out += token;
       } else {
         out += "[]";

@@ -159,6 +159,7 @@ TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOutOfRangeOrNotUtf8AreKept) {
       "{" + record + ",\"coins\":1e400}",
       "{\"coins\":-1e400," + record + ",\"n\":[1e999]}",
       "{\"name\":\"Ada\xff\"," + record + "}",
+      "{\"a\":\"\\ud800\"," + record + ",\"b\":\"x\\udc00\",\"c\":\"\\ud83d\\u0041\"}",
       "{" + record + ",\"name\":\"\xf4\x90\x80\x80\",\"lone\":\"\xe2\x82\"}",
   };
   for (const std::string& contents : cases) {
