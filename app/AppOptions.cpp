@@ -1,10 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+
+#include "content/gameplay/Levels.h"
 
 namespace app {
 namespace {
@@ -39,6 +42,20 @@ CLI::Validator FiniteRange(double low, double high) {
       range);
 }
 
+// Digits only, within 64 bits: a sign or an overflow would quietly give another seed.
+CLI::Validator WholeSeed() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 20 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        errno = 0;
+        if (!digits || (std::strtoull(text.c_str(), nullptr, 10), errno == ERANGE))
+          return "must be a whole number from 0 to 18446744073709551615, not " + text;
+        return {};
+      },
+      "SEED");
+}
+
 }  // namespace
 
 std::string DefaultSettingsDir() {
@@ -69,9 +86,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                "no backend: every backend request fails as a network failure");
   cli.add_option("--frame-time", out.frameTime, "real seconds per headless frame")
       ->check(FiniteRange(kMinFrameTime, kMaxFrameTime));
-  cli.add_option("--seed", out.seed, "seed of every random choice");
+  cli.add_option("--seed", out.seed, "seed of every random choice")->check(WholeSeed());
   cli.add_option("--start-scene", out.startScene, "start in this scene (development aid)");
-  cli.add_option("--level", out.level, "the level number at start")->check(CLI::Range(0, 1000));
+  // A number past the catalogue would start a level with nothing in it.
+  cli.add_option("--level", out.level, "the level number at start")
+      ->check(CLI::Range(0, content::gameplay::LevelCount() - 1));
   cli.add_option("--device-id", out.deviceId, "device identifier to use instead of the stored one");
   cli.add_option("--pref", out.prefs,
                  "KEY=TEXT written into the settings store before start (repeatable)")

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/Runtime.h"
@@ -33,6 +34,21 @@ class QuietStdio {
   posix_spawn_file_actions_t actions_;
 };
 
+// Addresses come from outside (the ad configuration among them): only a page with a scheme of
+// its own (https:, market:) goes to the opener, never a local file or program.
+bool NamesAPageElsewhere(const std::string& url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+    return false;
+  std::string scheme = url.substr(0, colon);
+  for (char& c : scheme) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+      return false;
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return scheme != "file";
+}
+
 }  // namespace
 
 Application::Application(Runtime& runtime) : runtime_(runtime) {}
@@ -42,7 +58,7 @@ Application::~Application() {
 }
 
 bool Application::Open(const std::string& url) {
-  if (url.empty() || url.front() == '-') {
+  if (url.empty() || url.front() == '-' || !NamesAPageElsewhere(url)) {
     Log::Error("Application: refused to open \"" + url + "\"");
     return false;
   }

@@ -6,9 +6,9 @@
 
 #include "engine/services/DurableFile.h"
 #include "engine/services/FileCopies.h"
-#include "engine/services/RegularFile.h"
-#include "engine/services/JsonReader.h"
+#include "engine/services/FlatJsonObject.h"
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -22,24 +22,39 @@ struct ParsedEntries {
 
 ParsedEntries ParseEntries(const std::string& text) {
   ParsedEntries parsed;
-  JsonReadResult read = ReadJson(text, {.maxBytes = SettingsStore::kMaxFileBytes});
-  if (!read.value) {
-    parsed.damage = read.error;
+  // Read member by member, so that one entry too deep or with a number out of range does not
+  // cost the others (the player's record among them).
+  std::string error;
+  std::optional<FlatJsonObject> flat =
+      ReadFlatJsonObject(text, SettingsStore::kMaxFileBytes, error);
+  if (!flat) {
+    parsed.damage = error;
     return parsed;
   }
-  if (!read.value->is_object()) {
-    parsed.damage = "not a JSON object";
-    return parsed;
-  }
-  int notTexts = 0;
-  for (const auto& [key, value] : read.value->items()) {
+  int notTexts = static_cast<int>(flat->nested.size());
+  for (const auto& [key, value] : flat->members.items()) {
     if (value.is_string())
       parsed.texts[key] = value.get<std::string>();
-    else
+    else if (!flat->nested.contains(key))
       ++notTexts;
   }
   if (notTexts > 0) parsed.damage = std::to_string(notTexts) + " values are not texts";
   return parsed;
+}
+
+// Whatever else stands at the temporary name (a folder, say) would make every write fail: it is
+// moved aside, never deleted.
+void ClearTemporaryFile(const std::filesystem::path& temporary) {
+  std::error_code error;
+  if (std::filesystem::remove(temporary, error) || !error) return;
+  try {
+    const auto aside = MoveToNumberedCopy(temporary, SettingsStore::kDamagedSuffix,
+                                          SettingsStore::kDamagedCopiesKept);
+    Log::Error("Settings: " + temporary.string() + " was in the way of saving; kept as " +
+               aside.string());
+  } catch (const std::system_error& e) {
+    Log::Error("Settings: " + temporary.string() + " is in the way of saving (" + e.what() + ")");
+  }
 }
 
 FolderLock LockCreatingTheFolder(const std::filesystem::path& folder) {
@@ -62,7 +77,7 @@ void SettingsStore::Load() {
   const std::filesystem::path path = filePath();
   // Left by a write that was cut short; the file it was meant to replace is still whole.
   std::error_code ignored;
-  std::filesystem::remove(TemporaryPathFor(path), ignored);
+  ClearTemporaryFile(TemporaryPathFor(path));
   if (std::filesystem::symlink_status(path, ignored).type() ==
       std::filesystem::file_type::not_found)
     return;

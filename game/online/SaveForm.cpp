@@ -1,13 +1,11 @@
 #include "game/online/SaveForm.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
-#include "engine/services/JsonReader.h"
+#include "engine/services/FlatJsonObject.h"
 #include "game/core/GameDataFields.h"
 
 namespace game {
@@ -104,102 +102,6 @@ void CheckMember(const GameDataField& field, const nlohmann::json& value) {
   if (!Accepts(field, value)) throw SaveFormError(WrongType(field, Described(value)));
 }
 
-// A save form is flat: a member that nests is recorded by name and dropped while parsing (the
-// parser keeps its own nesting on the heap), so no depth of input is kept or walked.
-struct FlatObject {
-  nlohmann::json members;
-  std::set<std::string, std::less<>> nested;
-};
-
-struct NotAnObject {};
-
-std::optional<FlatObject> ParseFlatObject(std::string_view text, std::string& error) {
-  FlatObject flat;
-  std::string memberName;
-  const auto keepFlat = [&](int depth, nlohmann::json::parse_event_t event,
-                            nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    if (depth == 0 && event == Event::array_start) throw NotAnObject{};
-    if (depth == 1 && event == Event::key) memberName = parsed.get<std::string>();
-    const bool opens = event == Event::object_start || event == Event::array_start;
-    if (opens && depth >= 1) {
-      if (depth == 1) flat.nested.insert(memberName);
-      return false;
-    }
-    return true;
-  };
-  try {
-    flat.members = nlohmann::json::parse(text.begin(), text.end(), keepFlat, true, false);
-  } catch (const NotAnObject&) {
-    error = "not a JSON object";
-    return std::nullopt;
-  } catch (const std::exception&) {
-    // The bounded reader words every other refusal; it fails on the same text.
-    error = engine::ReadJson(text, {.maxBytes = SavedCopy::kMaxBytes}).error;
-    if (error.empty()) error = "not JSON";
-    return std::nullopt;
-  }
-  if (!flat.members.is_object()) {
-    error = "not a JSON object";
-    return std::nullopt;
-  }
-  return flat;
-}
-
-// The text with every number too large for a double replaced by an empty array, so that the
-// rest of the copy can still be read; `replaced` says whether there was one.
-std::string WithoutOverflowingNumbers(std::string_view text, bool& replaced) {
-  std::string out;
-  out.reserve(text.size());
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (inString) {
-      out.push_back(c);
-      if (c == '\\' && i + 1 < text.size())
-        out.push_back(text[++i]);
-      else if (c == '"')
-        inString = false;
-      ++i;
-      continue;
-    }
-    if (c == '"') inString = true;
-    if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[end])) ||
-            std::string_view("+-.eE").find(text[end]) != std::string_view::npos))
-      ++end;
-    const std::string token(text.substr(i, end - i));
-    if (std::isfinite(std::strtod(token.c_str(), nullptr))) {
-      out += token;
-    } else {
-      out += "[]";
-      replaced = true;
-    }
-    i = end;
-  }
-  return out;
-}
-
-std::optional<FlatObject> ParseSavedText(std::string_view text, std::string& error) {
-  if (text.size() > SavedCopy::kMaxBytes) {
-    error = engine::ReadJson(text, {.maxBytes = SavedCopy::kMaxBytes}).error;
-    return std::nullopt;
-  }
-  auto flat = ParseFlatObject(text, error);
-  if (flat) return flat;
-  bool replaced = false;
-  const std::string mended = WithoutOverflowingNumbers(text, replaced);
-  if (!replaced) return std::nullopt;
-  std::string ignored;
-  return ParseFlatObject(mended, ignored);
-}
-
 }  // namespace
 
 std::string SavedCopy::Summary() const {
@@ -226,12 +128,9 @@ std::string WriteSaveForm(const GameData& record) {
 SavedCopy ReadSavedCopy(std::string_view text) {
   SavedCopy copy;
   std::string error;
-  std::optional<FlatObject> flat;
-  try {
-    flat = ParseSavedText(text, error);
-  } catch (const std::exception& e) {  // out of memory, at worst
-    error = e.what();
-  }
+  // A save form is flat: a member that nests is named and dropped, never kept or walked.
+  std::optional<engine::FlatJsonObject> flat =
+      engine::ReadFlatJsonObject(text, SavedCopy::kMaxBytes, error);
   if (!flat) {
     copy.problems.push_back(error);
     return copy;
@@ -240,7 +139,8 @@ SavedCopy ReadSavedCopy(std::string_view text) {
   for (const GameDataField& field : GameDataFields()) {
     const std::string name(field.name);
     if (flat->nested.contains(name)) {
-      copy.problems.push_back(WrongType(field, "a nested value or a number out of range"));
+      copy.problems.push_back(
+          WrongType(field, "a nested value, a number out of range or a text that is not UTF-8"));
       copy.unreadable.insert(name);
       continue;
     }

@@ -40,6 +40,12 @@ TEST(AppOptions, ValuesThatCannotWorkAreRefusedWithALineNamingTheOptionAndItsRan
       {{"--window", "99999x720"}, "--window: each side must be from 64 to 16384"},
       {{"--window", "10x10"}, "--window"},
       {{"--level", "1e9"}, "--level"},
+      {{"--level", "-1"}, "--level"},
+      {{"--level", "12"}, "--level: Value 12 not in range 0 to 11"},
+      {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--seed", "+5"}, "--seed"},
       {{"--store-page", "ftp://example.org/farmday"}, "--store-page: an http:// or https://"},
       {{"--privacy-policy", "file:///etc/passwd"}, "--privacy-policy"},
       {{"--privacy-policy", "https://example.org/a b"}, "without blanks"},
@@ -80,4 +86,8 @@ TEST(AppOptions, ValuesInRangeAreTaken) {
                      links));
   EXPECT_EQ(links.storePage, "https://example.org/farmday");
   EXPECT_EQ(links.privacyPolicy, "http://example.org/privacy");
+  AppOptions ends;
+  EXPECT_FALSE(Parse({"--level", "11", "--seed", "18446744073709551615"}, ends));
+  EXPECT_EQ(ends.level, 11) << "the last level of the catalogue";
+  EXPECT_EQ(ends.seed, 18446744073709551615ull);
 }

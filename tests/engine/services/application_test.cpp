@@ -56,6 +56,23 @@ TEST_F(ApplicationTest, RecordsAddressesInOrderAndRefusesOptionLikeOnes) {
   EXPECT_THAT(log[0].text, HasSubstr("--help"));
 }
 
+// An address from outside must not make the opener start a local program or open a local file.
+TEST_F(ApplicationTest, LocalFilesAndAddressesWithoutASchemeAreRefused) {
+  Runtime rt;
+  for (const char* url :
+       {"file:///bin/sh", "FILE:///etc/passwd", "File:relative", "/bin/sh", "bin/sh",
+        "farm.desktop", ":no-scheme", "1http://example.com", "ht tp://example.com"}) {
+    SCOPED_TRACE(url);
+    Log::Clear();
+    EXPECT_FALSE(Application::OpenURL(url));
+    ASSERT_EQ(Log::Entries().entries.size(), 1u);
+    EXPECT_EQ(Log::Entries().entries[0].level, LogLevel::Error);
+  }
+  EXPECT_TRUE(rt.service<Application>().opened().empty());
+  EXPECT_TRUE(Application::OpenURL("HTTPS://example.com/farm"));
+  EXPECT_TRUE(Application::OpenURL("itms-apps://apps.example/farm"));
+}
+
 TEST_F(ApplicationTest, HeadlessNeverStartsTheOpener) {
   Runtime rt;
   rt.service<Application>().SetOpener("no-such-opener-program");

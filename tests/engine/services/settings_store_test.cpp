@@ -143,6 +143,43 @@ TEST_F(SettingsStoreTest, TheTextsOfAPartlyDamagedFileAreKept) {
   EXPECT_TRUE(Log::Lines().lines.empty());
 }
 
+// One entry that nests too deep, holds a number out of range or is not UTF-8 must not cost the
+// player's record next to it.
+TEST_F(SettingsStoreTest, TextsNextToAnEntryTooDeepOutOfRangeOrNotUtf8AreKept) {
+  const std::string record = R"("GameData":"{\"LevelCompleted\":5}")";
+  const std::string cases[] = {
+      "{" + record + ",\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+      "{\"a\":" +
+          [] {
+            std::string deep = "1";
+            for (int i = 0; i < 70; ++i) deep = "{\"k\":" + deep + "}";
+            return deep;
+          }() +
+          "," + record + "}",
+      "{" + record + ",\"coins\":1e400}",
+      "{\"coins\":-1e400," + record + ",\"n\":[1e999]}",
+      "{\"name\":\"Ada\xff\"," + record + "}",
+      "{\"a\":\"\\ud800\"," + record + ",\"b\":\"x\\udc00\",\"c\":\"\\ud83d\\u0041\"}",
+      "{" + record + ",\"name\":\"\xf4\x90\x80\x80\",\"lone\":\"\xe2\x82\"}",
+  };
+  for (const std::string& contents : cases) {
+    SCOPED_TRACE(contents.substr(0, 60));
+    Log::Clear();
+    for (int n = 1; n <= 5; ++n) std::filesystem::remove(damaged(n));
+    WriteText(file(), contents);
+    {
+      SettingsStore store(folder.path());
+      EXPECT_EQ(store.entries(),
+                (std::map<std::string, std::string>{{"GameData", R"({"LevelCompleted":5})"}}));
+      EXPECT_EQ(ReadText(damaged()), contents);
+      ASSERT_EQ(Log::Entries().entries.size(), 1u);
+      EXPECT_THAT(Log::Entries().entries[0].text, HasSubstr("values are not texts"));
+    }
+    EXPECT_EQ(SettingsStore(folder.path()).GetString("GameData"), R"({"LevelCompleted":5})");
+    std::filesystem::remove(file());
+  }
+}
+
 TEST_F(SettingsStoreTest, ThingsThatAreNotRegularFilesAreDamagedStoresAndNeverBlock) {
   struct Case {
     const char* name;
@@ -251,6 +288,20 @@ TEST_F(SettingsStoreTest, ALeftoverTemporaryFileDoesNotReplaceTheStore) {
   EXPECT_EQ(reopened.GetString("k"), "old");
   EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
   EXPECT_TRUE(Log::Lines().lines.empty());
+}
+
+TEST_F(SettingsStoreTest, AFolderAtTheTemporaryNameIsMovedAsideAndWritesGoOn) {
+  WriteText(file(), R"({"k":"old"})");
+  std::filesystem::create_directories(folder / "prefs.json.tmp" / "inside");
+  {
+    SettingsStore store(folder.path());
+    EXPECT_EQ(store.GetString("k"), "old");
+    store.SetString("k", "new");
+    ASSERT_EQ(Log::Entries().entries.size(), 1u);
+    EXPECT_THAT(Log::Entries().entries[0].text, HasSubstr("prefs.json.tmp.bad.1"));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.json.tmp.bad.1" / "inside"));
+  EXPECT_EQ(SettingsStore(folder.path()).GetString("k"), "new");
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteThrowsAndLeavesTheEntriesAsTheyWere) {

@@ -104,6 +104,17 @@ TEST_F(CrossPromoTest, TheDownloadButtonOpensTheCampaignAndLeavesThePanelOpen) {
   EXPECT_EQ(ads.OpenCrossPromoCount(), 1);
 }
 
+// The campaign address comes from the server: a local file or program is never handed on.
+TEST_F(CrossPromoTest, ACampaignAddressNamingALocalFileOpensNothing) {
+  MonetizationManager& ads = Start({{"CompaignURL", "file:///bin/sh"}});
+  ads.ShowCrossPromo();
+  Frame();
+  Tap("DownloadButton");
+  EXPECT_TRUE(rt.service<engine::Application>().opened().empty());
+  Frame();
+  EXPECT_EQ(ads.OpenCrossPromoCount(), 1);
+}
+
 TEST_F(CrossPromoTest, TwoOpeningsGiveTwoPanelsAndEitherCloseButtonClosesTheNewer) {
   MonetizationManager& ads = Start();
   ads.ShowCrossPromo();
