@@ -39,7 +39,7 @@ class PlayerManager : public engine::Component {
   bool SpannerPicked = false;
 
  public:
-  bool BucketPicked = false;  // the milking zone asks for it
+  bool BucketPicked = false;             // the milking zone asks for it
   engine::Ref<engine::GameObject> Pipe;  // its clip plays the repair
 
  private:

@@ -11,7 +11,7 @@ class RayCast : public engine::Component {
   ENGINE_COMPONENT(RayCast)
 
  public:
-  engine::Ref<engine::GameObject> Pickable;  // hidden by interact on the broom's level
+  engine::Ref<engine::GameObject> Pickable;      // hidden by interact on the broom's level
   engine::Ref<engine::GameObject> PickableLvl3;  // hidden by interact on the shovel's level
 
   // For a button or an animation event; nothing in the game calls it.

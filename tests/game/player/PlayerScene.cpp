@@ -19,8 +19,8 @@ engine::GameObject& Tool(engine::GameObject& camera, const std::string& name) {
 void GiveClip(engine::GameObject& object) {
   auto& clip = object.AddComponent<engine::Animation>();
   clip.clip = engine::AnimationClip::Procedural(
-      object.name + "Motion", 1.0f, [](float) { return engine::Pose{}; },
-      engine::WrapMode::Once, engine::PoseMode::Additive);
+      object.name + "Motion", 1.0f, [](float) { return engine::Pose{}; }, engine::WrapMode::Once,
+      engine::PoseMode::Additive);
   clip.playAutomatically = false;
   clip.setEnabled(false);
 }

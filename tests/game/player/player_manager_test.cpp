@@ -85,8 +85,7 @@ TEST_F(PlayerManagerTest, AGrabTakesTheItemLogsTheCountAndPlaysTheGrabSound) {
   EXPECT_EQ(pm->itemToSteal, 1);
   const auto lines = engine::Log::Lines(since).lines;
   const std::vector<std::string> expected = {"item Grabbed", "2", "After1"};
-  EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()),
-            lines.end());
+  EXPECT_NE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()), lines.end());
   EXPECT_EQ(ToolSounds(), Clips{"Grab"});
   EXPECT_TRUE(pm->ShowelFPS->activeSelf());
 }
@@ -137,14 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, WhatAGrabEquips,
     ::testing::Values(
         Equipment{1, "BroomFPS", "", false, ""}, Equipment{3, "ShowelFPS", "", false, ""},
-        Equipment{5, "SpannerFPS",
-                  "Now Fix the broken Pipe to Turn On Water SPrinkler For crops.", false, ""},
+        Equipment{5, "SpannerFPS", "Now Fix the broken Pipe to Turn On Water SPrinkler For crops.",
+                  false, ""},
         Equipment{6, "BucketFPS", "Now Collect Eggs and add in basket.", true, ""},
         Equipment{7, "", "Now Goto Cow and collect milk.", true, ""},
         Equipment{8, "CropsCutterFPS", "Goto the crops and cut all the crops.", false, ""},
         Equipment{10, "", "Now Blow Whistle to make it come back", false, "WhistleBtn"},
-        Equipment{11, "StickFPS", "", false, "ThrowStickBtn"},
-        Equipment{9, "", "", false, ""}),
+        Equipment{11, "StickFPS", "", false, "ThrowStickBtn"}, Equipment{9, "", "", false, ""}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The basket shows no egg, then one, two, three; the fourth grab wins 1.5 s of real time later.
