@@ -1,25 +1,16 @@
 #include "app/driver/ObjectLookup.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/driver/Driver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Runtime.h"
 
 namespace app {
 namespace {
 
 constexpr size_t kPathsListed = 8;  // enough to tell the objects apart, short enough to read
-
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::stringstream in(path);
-  std::string part;
-  while (std::getline(in, part, '/'))
-    if (!part.empty()) parts.push_back(part);
-  return parts;
-}
 
 // Whether the object's own name is the last part and its ancestors hold the earlier parts, in
 // order (each a descendant of the one before).
@@ -49,7 +40,7 @@ std::vector<engine::GameObject*> Outermost(std::vector<engine::GameObject*> foun
 
 std::vector<engine::GameObject*> FindAllByName(const engine::Runtime& runtime,
                                                const std::string& name) {
-  const std::vector<std::string> parts = SplitPath(name);
+  const std::vector<std::string> parts = engine::SplitObjectPath(name);
   std::vector<engine::GameObject*> found;
   if (parts.empty()) return found;
   runtime.VisitAll([&](engine::GameObject& object) {

@@ -1,7 +1,7 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/ObjectPath.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -335,15 +335,6 @@ void Runtime::VisitAll(const std::function<bool(GameObject&)>& visitor) const {
 }
 
 namespace {
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::stringstream in(path);
-  std::string part;
-  while (std::getline(in, part, '/'))
-    if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
 GameObject* FindUnder(GameObject& root, const std::vector<std::string>& parts, size_t index,
                       bool includeInactive);
 
@@ -368,7 +359,7 @@ GameObject* FindUnder(GameObject& root, const std::vector<std::string>& parts, s
 }  // namespace
 
 GameObject* Runtime::FindByPath(const std::string& path, bool includeInactive) const {
-  auto parts = SplitPath(path);
+  auto parts = SplitObjectPath(path);
   if (parts.empty()) return nullptr;
   if (GameObject* o = FindAmong(active_->roots(), parts, 0, includeInactive)) return o;
   return FindAmong(persistent_->roots(), parts, 0, includeInactive);
