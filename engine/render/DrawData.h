@@ -55,7 +55,8 @@ struct DrawData {
 };
 
 // Turns a RenderFrame into draw data on the CPU: meshes outside the view are dropped, the rest
-// grouped by primitive, shading and blending; the interface becomes one vertex stream cut into
+// grouped by primitive, shading and blending, opaque ones front to back and blended ones back to
+// front within their group; the interface becomes one vertex stream cut into
 // batches only where the picture changes. Reuses the storage of `out` from frame to frame.
 class DrawDataBuilder {
  public:
@@ -69,7 +70,12 @@ class DrawDataBuilder {
   void PushText(const UiText& text, const Font& font, const InterfaceMapping& mapping,
                 DrawData& out);
 
-  std::vector<uint32_t> bucketOf_;  // per frame mesh, its bucket or kCulled
+  struct Visible {
+    int bucket;
+    float key;  // draw order within the bucket
+    uint32_t mesh;
+  };
+  std::vector<Visible> visible_;
   TextLayoutResult layout_;
 };
 

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kCulled = UINT32_MAX;
 constexpr int kBucketCount = kPrimitiveKindCount * 2 * 2;  // kind × shading × blended
 
 // Radius of a sphere around the unit primitive (sizes in RenderFrame.h).
@@ -44,6 +43,20 @@ struct Frustum {
     return true;
   }
 };
+
+// Opaque meshes go front to back, so the depth test spares the shading of what lies behind;
+// blended ones back to front, so each is mixed over what it covers. A plane is ordered by the
+// eye's height above it, not by its centre: stacked ground layers then go top layer first.
+float DrawOrderKey(const MeshInstance& mesh, const glm::vec3& eye, bool blended) {
+  const glm::vec3 centre(mesh.world[3]);
+  float distance = glm::distance(eye, centre);
+  if (mesh.kind == PrimitiveKind::Plane) {
+    const glm::vec3 normal = glm::cross(glm::vec3(mesh.world[2]), glm::vec3(mesh.world[0]));
+    const float length = glm::length(normal);
+    if (length > 0.0f) distance = std::abs(glm::dot(normal / length, eye - centre));
+  }
+  return blended ? -distance : distance;
+}
 
 int BucketIndex(PrimitiveKind kind, Shading shading, bool blended) {
   return (int(blended) * kPrimitiveKindCount + int(kind)) * 2 + int(shading);
@@ -112,37 +125,38 @@ void DrawDataBuilder::Build(const RenderFrame& frame, const Font& font,
 
 void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, DrawData& out) {
   const Frustum frustum(frame.camera.projection * frame.camera.view);
-  std::array<uint32_t, kBucketCount> counts{};
-  bucketOf_.resize(frame.meshes.size());
+  const glm::vec3 eye(glm::inverse(frame.camera.view)[3]);
+  visible_.clear();
   out.culledMeshes = 0;
   for (size_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshInstance& mesh = frame.meshes[i];
     const float radius = BoundingRadius(mesh.kind) * MaxAxisScale(mesh.world);
     if (mesh.colour.a <= 0.0f || !frustum.Touches(glm::vec3(mesh.world[3]), radius)) {
-      bucketOf_[i] = kCulled;
       ++out.culledMeshes;
       continue;
     }
-    const int bucket = BucketIndex(mesh.kind, mesh.shading, mesh.colour.a < 0.999f);
-    bucketOf_[i] = uint32_t(bucket);
-    ++counts[bucket];
+    const bool blended = mesh.colour.a < 0.999f;
+    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, blended),
+                        DrawOrderKey(mesh, eye, blended), uint32_t(i)});
   }
+  std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+    return a.bucket != b.bucket ? a.bucket < b.bucket : a.key < b.key;
+  });
 
-  std::array<uint32_t, kBucketCount> next{};
   out.meshBatches.clear();
-  uint32_t first = 0;
-  for (int b = 0; b < kBucketCount; ++b) {
-    next[b] = first;
-    if (counts[b] == 0) continue;
-    const bool blended = b >= kBucketCount / 2;
-    const int kind = (b / 2) % kPrimitiveKindCount;
-    out.meshBatches.push_back({PrimitiveKind(kind), Shading(b % 2), blended, first, counts[b]});
-    first += counts[b];
-  }
-  out.instances.resize(first);
-  for (size_t i = 0; i < frame.meshes.size(); ++i) {
-    if (bucketOf_[i] == kCulled) continue;
-    out.instances[next[bucketOf_[i]]++] = {frame.meshes[i].world, frame.meshes[i].colour};
+  out.instances.resize(visible_.size());
+  for (size_t v = 0; v < visible_.size(); ++v) {
+    const int b = visible_[v].bucket;
+    if (out.meshBatches.empty() ||
+        BucketIndex(out.meshBatches.back().kind, out.meshBatches.back().shading,
+                    out.meshBatches.back().blended) != b) {
+      const bool blended = b >= kBucketCount / 2;
+      const int kind = (b / 2) % kPrimitiveKindCount;
+      out.meshBatches.push_back({PrimitiveKind(kind), Shading(b % 2), blended, uint32_t(v), 0});
+    }
+    ++out.meshBatches.back().count;
+    const MeshInstance& mesh = frame.meshes[visible_[v].mesh];
+    out.instances[v] = {mesh.world, mesh.colour};
   }
 }
 

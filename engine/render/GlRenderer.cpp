@@ -113,7 +113,9 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
   gl_.Load();
   if (!font_) font_ = std::make_shared<const Font>(Font::LoadDefault());
 
-  meshProgram_ =
+  flatMeshProgram_ = std::make_unique<Program>(gl_, shaders::kFlatMeshVertex,
+                                               shaders::kFlatMeshFragment, "flat mesh");
+  smoothMeshProgram_ =
       std::make_unique<Program>(gl_, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
   skyProgram_ = std::make_unique<Program>(gl_, shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   shadowProgram_ =
@@ -233,18 +235,19 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
   // that tells the outside of a face from the inside.
   gl_.FrontFace(glm::determinant(viewProjection_) > 0.0f ? GL_CW : GL_CCW);
 
-  DrawSky(frame.camera);
-
   Upload(gl_, GL_ARRAY_BUFFER, instanceBuffer_, data_.instances.size() * sizeof(MeshInstanceData),
          data_.instances.data());
   gl_.Enable(GL_DEPTH_TEST);
-  gl_.DepthFunc(GL_LEQUAL);
+  // Opaque meshes come front to back: at equal depth the first one drawn, the nearer layer, stays.
+  gl_.DepthFunc(GL_LESS);
   gl_.Disable(GL_BLEND);
   DrawMeshBatches(false);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.DepthMask(GL_FALSE);
+  DrawSky(frame.camera);
 
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl_.DepthMask(GL_FALSE);
   DrawShadows(frame);
   DrawMeshBatches(true);
   DrawParticles(frame);
@@ -267,8 +270,7 @@ void GlRenderer::SetFrameUniforms(const Program& program) const {
 void GlRenderer::DrawSky(const CameraView& camera) {
   const glm::vec3 horizon =
       camera.fog.enabled ? camera.fog.colour : glm::mix(camera.skyColour, glm::vec3(1.0f), 0.3f);
-  gl_.Disable(GL_DEPTH_TEST);
-  gl_.Disable(GL_BLEND);
+  // It lies on the far plane, where depth was cleared to: it passes only where no mesh is drawn.
   gl_.UseProgram(skyProgram_->id);
   skyProgram_->Set("uInverseViewProjection", glm::inverse(viewProjection_));
   skyProgram_->Set("uSky", camera.skyColour);
@@ -279,16 +281,17 @@ void GlRenderer::DrawSky(const CameraView& camera) {
 }
 
 void GlRenderer::DrawMeshBatches(bool blended) {
-  bool programReady = false;
+  const Program* current = nullptr;
   for (const MeshBatch& batch : data_.meshBatches) {
     if (batch.blended != blended) continue;
-    if (!programReady) {
-      SetFrameUniforms(*meshProgram_);
-      const glm::vec3 toSun = -glm::normalize(sun_.direction);
-      meshProgram_->Set("uToSun", toSun);
-      meshProgram_->Set("uSunColour", sun_.colour);
-      meshProgram_->Set("uAmbient", sun_.ambient);
-      programReady = true;
+    const Program& program =
+        batch.shading == Shading::Flat ? *flatMeshProgram_ : *smoothMeshProgram_;
+    if (&program != current) {
+      SetFrameUniforms(program);
+      program.Set("uToSun", -glm::normalize(sun_.direction));
+      program.Set("uSunColour", sun_.colour);
+      program.Set("uAmbient", sun_.ambient);
+      current = &program;
     }
     const MeshBuffers& mesh = *meshes_[int(batch.kind)][int(batch.shading)];
     gl_.BindVertexArray(mesh.vao);

@@ -19,8 +19,9 @@ struct RenderStats {
 };
 
 // Draws RenderFrames with OpenGL 3.3 core in the context current when it was made (and must be
-// current whenever it is used): sky, lit meshes (instanced, one call per primitive kind and
-// shading), blob shadows, blended meshes, particles, then the interface. Throws
+// current whenever it is used): lit opaque meshes front to back (instanced, one call per
+// primitive kind and shading), the sky where they leave it uncovered, blob shadows, blended
+// meshes back to front, particles, then the interface. Throws
 // std::runtime_error when a shader does not build.
 class GlRenderer {
  public:
@@ -57,7 +58,8 @@ class GlRenderer {
   DrawData data_;
   RenderStats stats_;
 
-  std::unique_ptr<Program> meshProgram_, skyProgram_, shadowProgram_, particleProgram_, uiProgram_;
+  std::unique_ptr<Program> flatMeshProgram_, smoothMeshProgram_, skyProgram_, shadowProgram_,
+      particleProgram_, uiProgram_;
   std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2];
   uint32_t instanceBuffer_ = 0;
   uint32_t quadBuffer_ = 0;  // a unit square, corners -1..1, for shadows and particles

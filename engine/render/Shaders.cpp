@@ -34,6 +34,44 @@ void main() {
 }
 )";
 
+// Flat-shaded faces have one normal, so their light is the same at every pixel and is found once
+// per corner. The side the eye sees is the one it stands in front of: on a plane that holds for
+// all its corners alike, so the back of a face is lit as its front would be seen from behind.
+const char* const kFlatMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aWorld;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+out vec4 vLit;
+out vec3 vWorld;
+void main() {
+  vec4 world = aWorld * vec4(aPosition, 1.0);
+  mat3 m = mat3(aWorld);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  vec3 n = normalize(cofactor * aNormal);
+  if (dot(n, uEye - world.xyz) < 0.0) n = -n;
+  float diffuse = clamp((dot(n, uToSun) + 0.25) / 1.25, 0.0, 1.0);
+  vLit = vec4(aColour.rgb * (uAmbient + uSunColour * diffuse), aColour.a);
+  vWorld = world.xyz;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFlatMeshFragment = "#version 330 core\n" FOG_FUNCTION R"(
+in vec4 vLit;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 fragColour;
+void main() {
+  fragColour = vec4(mix(vLit.rgb, uFogColour, fogAmount(distance(vWorld, uEye))), vLit.a);
+}
+)";
+
 const char* const kMeshFragment = "#version 330 core\n" FOG_FUNCTION R"(
 in vec3 vNormal;
 in vec4 vColour;
@@ -53,26 +91,29 @@ void main() {
 }
 )";
 
+// The sky lies on the far plane and is drawn after the opaque meshes, so only the pixels they
+// leave uncovered pay for it. The view ray is found at the three corners: for a perspective or
+// orthographic camera it varies linearly across the screen, so interpolating it is exact.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = corner;
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSky;
 uniform vec3 uHorizon;
 out vec4 fragColour;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-  fragColour = vec4(mix(uHorizon, uSky, smoothstep(0.0, 0.45, dir.y)), 1.0);
+  float up = vRay.y * inversesqrt(dot(vRay, vRay));
+  fragColour = vec4(mix(uHorizon, uSky, smoothstep(0.0, 0.45, up)), 1.0);
 }
 )";
 

@@ -5,6 +5,8 @@ namespace engine::shaders {
 // GLSL 3.30 sources of the renderer's programs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kFlatMeshVertex;
+extern const char* const kFlatMeshFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kShadowVertex;
