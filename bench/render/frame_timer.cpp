@@ -57,6 +57,23 @@ Game Start(std::vector<char*> command) {
   return game;
 }
 
+// CPU seconds the process has used so far, all its threads (the renderer's too).
+double CpuSeconds(pid_t pid) {
+  FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!stat) return 0.0;
+  char buffer[1024] = {};
+  const size_t length = std::fread(buffer, 1, sizeof buffer - 1, stat);
+  std::fclose(stat);
+  // Fields 14 and 15 (user and system time) follow the command name, which may hold spaces.
+  const char* end = std::strrchr(buffer, ')');
+  if (!end || size_t(end - buffer) >= length) return 0.0;
+  unsigned long long user = 0, system = 0;
+  if (std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                  &system) != 2)
+    return 0.0;
+  return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
@@ -93,6 +110,7 @@ int main(int argc, char** argv) {
   const std::array<const char*, 7> path = {"Barn", "Pond",        "Windmill", "Pasture",
                                            "Well", "ChickenCoop", "Trees"};
   std::vector<double> times;
+  const double cpuBefore = CpuSeconds(game.pid);
   for (int f = 0; f < frames; ++f) {
     if (f % 20 == 0)
       game.Ask(std::string(R"({"cmd":"look","at":")") + path[size_t(f / 20) % path.size()] + "\"}");
@@ -103,12 +121,15 @@ int main(int argc, char** argv) {
     }
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+  const double cpuPerFrame = (CpuSeconds(game.pid) - cpuBefore) * 1000.0 / frames;
   game.Ask(R"({"cmd":"quit"})");
   fclose(game.in);
   int status = 0;
   waitpid(game.pid, &status, 0);
-  std::printf("level %s, %d frames: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms\n",
-              level.c_str(), frames, Percentile(times, 0.5), Percentile(times, 0.9),
-              Percentile(times, 1.0));
+  std::printf(
+      "level %s, %d frames: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms; "
+      "the game's CPU time %.2f ms a frame\n",
+      level.c_str(), frames, Percentile(times, 0.5), Percentile(times, 0.9), Percentile(times, 1.0),
+      cpuPerFrame);
   return 0;
 }

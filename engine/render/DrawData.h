@@ -6,6 +6,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/InterfaceMapping.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/TextLayout.h"
 
@@ -21,6 +22,7 @@ struct MeshInstanceData {
 struct MeshBatch {
   PrimitiveKind kind;
   Shading shading;
+  MeshDetail detail;
   bool blended;
   uint32_t first;
   uint32_t count;
@@ -55,7 +57,8 @@ struct DrawData {
 };
 
 // Turns a RenderFrame into draw data on the CPU: meshes outside the view are dropped, the rest
-// grouped by primitive, shading and blending, opaque ones front to back and blended ones back to
+// grouped by primitive, shading, detail (round ones that show small get coarser meshes) and
+// blending, opaque ones front to back and blended ones back to
 // front within their group; the interface becomes one vertex stream cut into
 // batches only where the picture changes. Reuses the storage of `out` from frame to frame.
 class DrawDataBuilder {
@@ -64,7 +67,7 @@ class DrawDataBuilder {
              DrawData& out);
 
  private:
-  void BuildMeshes(const RenderFrame& frame, DrawData& out);
+  void BuildMeshes(const RenderFrame& frame, float pixelsPerUnit, DrawData& out);
   void BuildInterface(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,
                       DrawData& out);
   void PushText(const UiText& text, const Font& font, const InterfaceMapping& mapping,

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <type_traits>
 #include <variant>
 
 namespace engine {
 namespace {
 
-constexpr int kBucketCount = kPrimitiveKindCount * 2 * 2;  // kind × shading × blended
+constexpr int kBucketCount = kPrimitiveKindCount * 2 * kMeshDetailCount * 2;  // kind × shading ×
+                                                                              // detail × blended
 
 // Radius of a sphere around the unit primitive (sizes in RenderFrame.h).
 float BoundingRadius(PrimitiveKind kind) {
@@ -58,8 +61,39 @@ float DrawOrderKey(const MeshInstance& mesh, const glm::vec3& eye, bool blended)
   return blended ? -distance : distance;
 }
 
-int BucketIndex(PrimitiveKind kind, Shading shading, bool blended) {
-  return (int(blended) * kPrimitiveKindCount + int(kind)) * 2 + int(shading);
+int BucketIndex(PrimitiveKind kind, Shading shading, MeshDetail detail, bool blended) {
+  return ((int(blended) * kPrimitiveKindCount + int(kind)) * kMeshDetailCount + int(detail)) * 2 +
+         int(shading);
+}
+
+MeshBatch BatchOfBucket(int bucket, uint32_t first) {
+  const int shading = bucket % 2;
+  const int detail = bucket / 2 % kMeshDetailCount;
+  const int kind = bucket / (2 * kMeshDetailCount) % kPrimitiveKindCount;
+  const bool blended = bucket >= kBucketCount / 2;
+  return {PrimitiveKind(kind), Shading(shading), MeshDetail(detail), blended, first, 0};
+}
+
+// Window pixels that one world unit across covers at unit distance in front of a perspective
+// camera; 0 for any other projection (everything is then drawn at full detail).
+float PixelsPerUnit(const glm::mat4& projection, float windowHeight) {
+  if (projection[2][3] == 0.0f) return 0.0f;
+  return std::abs(projection[1][1]) * 0.5f * windowHeight;
+}
+
+// Round primitives a few pixels across are drawn from coarser meshes: how round they are is
+// judged by the width across their axis as it shows on screen.
+MeshDetail DetailFor(const MeshInstance& mesh, const glm::vec3& eye, float pixelsPerUnit) {
+  if (mesh.kind == PrimitiveKind::Cube || mesh.kind == PrimitiveKind::Plane || pixelsPerUnit <= 0)
+    return MeshDetail::Full;
+  constexpr float kFullFromPixels = 12.0f, kMediumFromPixels = 3.0f;  // radius across the axis
+  const float radius =
+      0.5f * std::max(glm::length(glm::vec3(mesh.world[0])), glm::length(glm::vec3(mesh.world[2])));
+  const float distance = glm::distance(eye, glm::vec3(mesh.world[3]));
+  const float pixels = distance > radius ? radius * pixelsPerUnit / distance : kFullFromPixels;
+  return pixels >= kFullFromPixels     ? MeshDetail::Full
+         : pixels >= kMediumFromPixels ? MeshDetail::Medium
+                                       : MeshDetail::Low;
 }
 
 float MaxAxisScale(const glm::mat4& m) {
@@ -119,11 +153,11 @@ glm::vec2 Scaled(glm::vec2 p, glm::vec2 origin, glm::vec2 scale) {
 
 void DrawDataBuilder::Build(const RenderFrame& frame, const Font& font,
                             const InterfaceMapping& mapping, DrawData& out) {
-  BuildMeshes(frame, out);
+  BuildMeshes(frame, PixelsPerUnit(frame.camera.projection, mapping.windowSize.y), out);
   BuildInterface(frame, font, mapping, out);
 }
 
-void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, DrawData& out) {
+void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, float pixelsPerUnit, DrawData& out) {
   const Frustum frustum(frame.camera.projection * frame.camera.view);
   const glm::vec3 eye(glm::inverse(frame.camera.view)[3]);
   visible_.clear();
@@ -136,7 +170,8 @@ void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, DrawData& out) {
       continue;
     }
     const bool blended = mesh.colour.a < 0.999f;
-    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, blended),
+    const MeshDetail detail = DetailFor(mesh, eye, pixelsPerUnit);
+    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, detail, blended),
                         DrawOrderKey(mesh, eye, blended), uint32_t(i)});
   }
   std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
@@ -146,14 +181,8 @@ void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, DrawData& out) {
   out.meshBatches.clear();
   out.instances.resize(visible_.size());
   for (size_t v = 0; v < visible_.size(); ++v) {
-    const int b = visible_[v].bucket;
-    if (out.meshBatches.empty() ||
-        BucketIndex(out.meshBatches.back().kind, out.meshBatches.back().shading,
-                    out.meshBatches.back().blended) != b) {
-      const bool blended = b >= kBucketCount / 2;
-      const int kind = (b / 2) % kPrimitiveKindCount;
-      out.meshBatches.push_back({PrimitiveKind(kind), Shading(b % 2), blended, uint32_t(v), 0});
-    }
+    if (v == 0 || visible_[v].bucket != visible_[v - 1].bucket)
+      out.meshBatches.push_back(BatchOfBucket(visible_[v].bucket, uint32_t(v)));
     ++out.meshBatches.back().count;
     const MeshInstance& mesh = frame.meshes[visible_[v].mesh];
     out.instances[v] = {mesh.world, mesh.colour};

@@ -126,26 +126,11 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
       std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiFragment, "interface");
 
   gl_.GenBuffers(1, &instanceBuffer_);
-  for (int kind = 0; kind < kPrimitiveKindCount; ++kind) {
-    for (int shading = 0; shading < 2; ++shading) {
-      const MeshData data = MakePrimitiveMesh(PrimitiveKind(kind), Shading(shading));
-      auto buffers = std::make_unique<MeshBuffers>();
-      gl_.GenVertexArrays(1, &buffers->vao);
-      gl_.BindVertexArray(buffers->vao);
-      gl_.GenBuffers(1, &buffers->vertices);
-      gl_.BindBuffer(GL_ARRAY_BUFFER, buffers->vertices);
-      gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-      FloatAttribute(gl_, 0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), 0);
-      FloatAttribute(gl_, 1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
-      gl_.GenBuffers(1, &buffers->indices);
-      gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers->indices);
-      gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-      buffers->indexCount = GLsizei(data.indices.size());
-      meshes_[kind][shading] = std::move(buffers);
-    }
-  }
+  for (int kind = 0; kind < kPrimitiveKindCount; ++kind)
+    for (int shading = 0; shading < 2; ++shading)
+      for (int detail = 0; detail < kMeshDetailCount; ++detail)
+        meshes_[kind][shading][detail] = MakeMeshBuffers(
+            MakePrimitiveMesh(PrimitiveKind(kind), Shading(shading), MeshDetail(detail)));
 
   const float square[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
   gl_.GenBuffers(1, &quadBuffer_);
@@ -193,14 +178,33 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
   whiteTexture_ = MakeTexture(gl_, GL_RGBA8, GL_RGBA, 1, 1, white);
 }
 
+std::unique_ptr<GlRenderer::MeshBuffers> GlRenderer::MakeMeshBuffers(const MeshData& data) {
+  auto buffers = std::make_unique<MeshBuffers>();
+  gl_.GenVertexArrays(1, &buffers->vao);
+  gl_.BindVertexArray(buffers->vao);
+  gl_.GenBuffers(1, &buffers->vertices);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, buffers->vertices);
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+  FloatAttribute(gl_, 0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), 0);
+  FloatAttribute(gl_, 1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
+  gl_.GenBuffers(1, &buffers->indices);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers->indices);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+  buffers->indexCount = GLsizei(data.indices.size());
+  return buffers;
+}
+
 GlRenderer::~GlRenderer() {
   for (auto& kind : meshes_)
-    for (auto& mesh : kind) {
-      if (!mesh) continue;
-      gl_.DeleteVertexArrays(1, &mesh->vao);
-      gl_.DeleteBuffers(1, &mesh->vertices);
-      gl_.DeleteBuffers(1, &mesh->indices);
-    }
+    for (auto& shading : kind)
+      for (auto& mesh : shading) {
+        if (!mesh) continue;
+        gl_.DeleteVertexArrays(1, &mesh->vao);
+        gl_.DeleteBuffers(1, &mesh->vertices);
+        gl_.DeleteBuffers(1, &mesh->indices);
+      }
   const GLuint buffers[] = {instanceBuffer_,    quadBuffer_, shadowInstances_,
                             particleInstances_, uiVertices_, uiIndices_};
   gl_.DeleteBuffers(GLsizei(std::size(buffers)), buffers);
@@ -293,7 +297,7 @@ void GlRenderer::DrawMeshBatches(bool blended) {
       program.Set("uAmbient", sun_.ambient);
       current = &program;
     }
-    const MeshBuffers& mesh = *meshes_[int(batch.kind)][int(batch.shading)];
+    const MeshBuffers& mesh = *meshes_[int(batch.kind)][int(batch.shading)][int(batch.detail)];
     gl_.BindVertexArray(mesh.vao);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Without base-instance draws in 3.3, the batch's start is given through the pointers.

@@ -7,6 +7,7 @@
 #include "engine/render/DrawData.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlApi.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RgbaImage.h"
 
@@ -43,6 +44,7 @@ class GlRenderer {
   struct MeshBuffers;
   struct CachedTexture;
 
+  std::unique_ptr<MeshBuffers> MakeMeshBuffers(const MeshData& data);
   void DrawSky(const CameraView& camera);
   void DrawMeshBatches(bool blended);
   void DrawShadows(const RenderFrame& frame);
@@ -60,7 +62,7 @@ class GlRenderer {
 
   std::unique_ptr<Program> flatMeshProgram_, smoothMeshProgram_, skyProgram_, shadowProgram_,
       particleProgram_, uiProgram_;
-  std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2];
+  std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2][kMeshDetailCount];
   uint32_t instanceBuffer_ = 0;
   uint32_t quadBuffer_ = 0;  // a unit square, corners -1..1, for shadows and particles
   uint32_t shadowVao_ = 0, shadowInstances_ = 0;

@@ -6,7 +6,13 @@
 namespace engine {
 namespace {
 
-constexpr int kRoundSegments = 16;
+// How finely round shapes are cut, per detail: segments around the axis, and steps over half a
+// turn of a sphere's profile. Multiples of four keep the widest points on the axes.
+struct Fineness {
+  int segments;
+  int sphereSteps;
+};
+constexpr Fineness kFineness[kMeshDetailCount] = {{16, 10}, {8, 6}, {4, 4}};
 
 // A point of a profile that is spun around the Y axis: radius, height and the outward normal in
 // the (radius, height) plane.
@@ -31,14 +37,14 @@ void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c) {
     mesh.indices.insert(mesh.indices.end(), {a, c, b});
 }
 
-MeshData Lathe(const std::vector<Strip>& strips) {
+MeshData Lathe(const std::vector<Strip>& strips, int segments) {
   MeshData mesh;
   for (const Strip& strip : strips) {
     const uint32_t base = uint32_t(mesh.vertices.size());
-    const int ring = kRoundSegments + 1;  // the seam vertex is repeated
+    const int ring = segments + 1;  // the seam vertex is repeated
     for (const ProfilePoint& p : strip) {
       for (int s = 0; s < ring; ++s) {
-        const float angle = glm::two_pi<float>() * float(s) / kRoundSegments;
+        const float angle = glm::two_pi<float>() * float(s) / float(segments);
         const glm::vec3 around{std::sin(angle), 0.0f, std::cos(angle)};
         mesh.vertices.push_back(
             {around * p.radius + glm::vec3(0, p.y, 0),
@@ -46,7 +52,7 @@ MeshData Lathe(const std::vector<Strip>& strips) {
       }
     }
     for (size_t row = 0; row + 1 < strip.size(); ++row) {
-      for (int s = 0; s < kRoundSegments; ++s) {
+      for (int s = 0; s < segments; ++s) {
         const uint32_t a = base + uint32_t(row * ring + s), b = a + 1;
         const uint32_t c = a + ring, d = c + 1;
         AddTriangle(mesh, a, c, b);
@@ -71,25 +77,26 @@ Strip Arc(float centreY, float fromAngle, float toAngle, int steps) {
   return strip;
 }
 
-MeshData Sphere() {
-  return Lathe({Arc(0.0f, 0.0f, glm::pi<float>(), 10)});
+MeshData Sphere(Fineness f) {
+  return Lathe({Arc(0.0f, 0.0f, glm::pi<float>(), f.sphereSteps)}, f.segments);
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Fineness f) {
   return Lathe(
-      {Disc(1.0f, 1.0f), {{0.5f, 1.0f, {1, 0}}, {0.5f, -1.0f, {1, 0}}}, Disc(-1.0f, -1.0f)});
+      {Disc(1.0f, 1.0f), {{0.5f, 1.0f, {1, 0}}, {0.5f, -1.0f, {1, 0}}}, Disc(-1.0f, -1.0f)},
+      f.segments);
 }
 
-MeshData Capsule() {
-  Strip strip = Arc(0.5f, 0.0f, glm::half_pi<float>(), 5);
-  Strip lower = Arc(-0.5f, glm::half_pi<float>(), glm::pi<float>(), 5);
+MeshData Capsule(Fineness f) {
+  Strip strip = Arc(0.5f, 0.0f, glm::half_pi<float>(), f.sphereSteps / 2);
+  Strip lower = Arc(-0.5f, glm::half_pi<float>(), glm::pi<float>(), f.sphereSteps / 2);
   strip.insert(strip.end(), lower.begin(), lower.end());
-  return Lathe({strip});
+  return Lathe({strip}, f.segments);
 }
 
-MeshData Cone() {
+MeshData Cone(Fineness f) {
   const glm::vec2 side = glm::normalize(glm::vec2(1.0f, 0.5f));
-  return Lathe({{{0.0f, 0.5f, side}, {0.5f, -0.5f, side}}, Disc(-0.5f, -1.0f)});
+  return Lathe({{{0.0f, 0.5f, side}, {0.5f, -0.5f, side}}, Disc(-0.5f, -1.0f)}, f.segments);
 }
 
 MeshData Box() {
@@ -137,7 +144,7 @@ MeshData Facet(const MeshData& smooth) {
 
 }  // namespace
 
-MeshData MakePrimitiveMesh(PrimitiveKind kind, Shading shading) {
+MeshData MakePrimitiveMesh(PrimitiveKind kind, Shading shading, MeshDetail detail) {
   switch (kind) {
     case PrimitiveKind::Cube:
       return Box();
@@ -146,10 +153,11 @@ MeshData MakePrimitiveMesh(PrimitiveKind kind, Shading shading) {
     default:
       break;
   }
-  MeshData smooth = kind == PrimitiveKind::Sphere     ? Sphere()
-                    : kind == PrimitiveKind::Cylinder ? Cylinder()
-                    : kind == PrimitiveKind::Capsule  ? Capsule()
-                                                      : Cone();
+  const Fineness f = kFineness[int(detail)];
+  MeshData smooth = kind == PrimitiveKind::Sphere     ? Sphere(f)
+                    : kind == PrimitiveKind::Cylinder ? Cylinder(f)
+                    : kind == PrimitiveKind::Capsule  ? Capsule(f)
+                                                      : Cone(f);
   return shading == Shading::Smooth ? smooth : Facet(smooth);
 }
 

@@ -18,8 +18,14 @@ struct MeshData {
   std::vector<uint32_t> indices;
 };
 
+// How finely a round primitive is cut: Full for what shows large, coarser for what shows only a
+// few pixels across, where the extra facets would not be seen. Cube and plane are the same at all.
+enum class MeshDetail { Full, Medium, Low };
+inline constexpr int kMeshDetailCount = 3;
+
 // The unit primitive of a kind (sizes in RenderFrame.h), low-poly. Flat shading gives every
 // triangle its own vertices and face normal; the cube and the plane are always flat.
-MeshData MakePrimitiveMesh(PrimitiveKind kind, Shading shading);
+MeshData MakePrimitiveMesh(PrimitiveKind kind, Shading shading,
+                           MeshDetail detail = MeshDetail::Full);
 
 }  // namespace engine

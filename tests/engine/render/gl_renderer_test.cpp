@@ -149,7 +149,7 @@ TEST_F(GlRendererTest, AParticleDrawsAsASoftDiscFacingTheCamera) {
   EXPECT_NE(PixelAt(image, 640 + 40, 360), PixelAt(before, 640 + 40, 360));
 }
 
-TEST_F(GlRendererTest, ThousandsOfPrimitivesCostOneCallPerMesh) {
+TEST_F(GlRendererTest, ThousandsOfPrimitivesCostOneCallPerMeshAndDetail) {
   for (int i = 0; i < 3000; ++i) {
     const glm::vec3 p(float(i % 60) - 30.0f, float(i / 60 % 10) - 5.0f, -float(i / 600) * 4.0f);
     frame.meshes.push_back({i % 2 ? PrimitiveKind::Cube : PrimitiveKind::Sphere,
@@ -158,7 +158,9 @@ TEST_F(GlRendererTest, ThousandsOfPrimitivesCostOneCallPerMesh) {
                             {1, 1, 1, 1}});
   }
   Render();
-  EXPECT_EQ(renderer->stats().drawCalls, 1 + 2);  // the sky and two meshes
+  // The sky, the cubes, and the spheres in one call for each detail they show at.
+  EXPECT_GE(renderer->stats().drawCalls, 1 + 2);
+  EXPECT_LE(renderer->stats().drawCalls, 1 + 1 + kMeshDetailCount);
   EXPECT_GT(renderer->stats().meshesDrawn, 500);
 }
 
