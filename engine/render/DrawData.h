@@ -40,9 +40,11 @@ struct UiVertex {
   float mode;
 };
 
-// Interface triangles that share one picture (or need none), drawn with one call.
+// Interface triangles of one mode (as UiVertex::mode) that share one picture (or need none),
+// drawn with one call.
 struct UiBatch {
   std::shared_ptr<const RgbaImage> image;
+  float mode;
   uint32_t firstIndex;
   uint32_t indexCount;
 };
@@ -60,7 +62,8 @@ struct DrawData {
 // grouped by primitive, shading, detail (round ones that show small get coarser meshes) and
 // blending, opaque ones front to back and blended ones back to
 // front within their group; the interface becomes one vertex stream cut into
-// batches only where the picture changes. Reuses the storage of `out` from frame to frame.
+// batches only where the kind of quad or the picture changes. Reuses the storage of `out` from
+// frame to frame.
 class DrawDataBuilder {
  public:
   void Build(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,

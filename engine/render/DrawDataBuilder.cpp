@@ -102,6 +102,19 @@ float MaxAxisScale(const glm::mat4& m) {
                              glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
+// Quads that follow go into a batch of this kind and picture: the running one, or a new one where
+// either changes.
+void UseBatch(DrawData& out, float mode, const std::shared_ptr<const RgbaImage>& image) {
+  const uint32_t at = uint32_t(out.uiIndices.size());
+  if (!out.uiBatches.empty()) {
+    UiBatch& current = out.uiBatches.back();
+    if (current.mode == mode && current.image == image) return;
+    current.indexCount = at - current.firstIndex;
+    if (current.indexCount == 0) out.uiBatches.pop_back();
+  }
+  out.uiBatches.push_back({image, mode, at, 0});
+}
+
 // Appends one quad; corners in reference pixels, uv over the same corners.
 void PushQuad(DrawData& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
               const glm::vec4& colour, float mode, glm::vec2 centre = {}, glm::vec2 halfSize = {},
@@ -123,6 +136,7 @@ void PushRoundedRect(DrawData& out, UiRect rect, glm::vec4 colour, float radius,
   const glm::vec2 half = glm::max(rect.size() * 0.5f, glm::vec2(0.0f));
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
   const float reach = pixel + softness * 0.5f;
+  UseBatch(out, 0.0f, nullptr);
   PushQuad(out, rect.min - reach, rect.max + reach, {softness, 0.0f}, {softness, 0.0f}, colour,
            0.0f, centre, half, radius);
 }
@@ -195,18 +209,6 @@ void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
   out.uiIndices.clear();
   out.uiBatches.clear();
   const float pixel = 1.0f / mapping.scale;  // one window pixel in reference pixels
-  out.uiBatches.push_back({nullptr, 0, 0});
-
-  auto needImage = [&](const std::shared_ptr<const RgbaImage>& image) {
-    UiBatch& current = out.uiBatches.back();
-    if (!current.image) {
-      current.image = image;
-    } else if (current.image != image) {
-      const uint32_t at = uint32_t(out.uiIndices.size());
-      current.indexCount = at - current.firstIndex;
-      out.uiBatches.push_back({image, at, 0});
-    }
-  };
 
   for (const UiItem& item : frame.interface) {
     std::visit(
@@ -225,7 +227,7 @@ void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
                             it.softness);
           } else if constexpr (std::is_same_v<T, UiImage>) {
             if (it.image && !it.image->empty()) {
-              needImage(it.image);
+              UseBatch(out, 1.0f, it.image);
               PushQuad(out, it.rect.min, it.rect.max, it.uv.min, it.uv.max, it.tint, 1.0f);
             } else {
               PushRoundedRect(out, ToWindowEdges(it.rect, mapping), it.tint, 0.0f, 0.0f);
@@ -236,6 +238,7 @@ void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,
         },
         item);
   }
+  if (out.uiBatches.empty()) return;
   UiBatch& last = out.uiBatches.back();
   last.indexCount = uint32_t(out.uiIndices.size()) - last.firstIndex;
   if (last.indexCount == 0) out.uiBatches.pop_back();
@@ -252,6 +255,7 @@ void DrawDataBuilder::PushText(const UiText& text, const Font& font,
   LayoutText(font, unscaled, mapping.scale * std::min(text.scale.x, text.scale.y), layout_);
 
   auto pushGlyphs = [&](glm::vec2 shift, const glm::vec4& colour) {
+    UseBatch(out, 2.0f, nullptr);
     for (const PlacedGlyph& g : layout_.glyphs)
       PushQuad(out, Scaled(g.min, origin, text.scale) + shift,
                Scaled(g.max, origin, text.scale) + shift, g.uvMin, g.uvMax, colour, 2.0f);

@@ -122,8 +122,12 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
       std::make_unique<Program>(gl_, shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
   particleProgram_ = std::make_unique<Program>(gl_, shaders::kParticleVertex,
                                                shaders::kParticleFragment, "particle");
-  uiProgram_ =
-      std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiFragment, "interface");
+  uiPrograms_[0] = std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiShapeFragment,
+                                             "interface shape");
+  uiPrograms_[1] = std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiPictureFragment,
+                                             "interface picture");
+  uiPrograms_[2] = std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiTextFragment,
+                                             "interface text");
 
   gl_.GenBuffers(1, &instanceBuffer_);
   for (int kind = 0; kind < kPrimitiveKindCount; ++kind)
@@ -165,7 +169,6 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
   FloatAttribute(gl_, 3, 2, sizeof(UiVertex), offsetof(UiVertex, local), 0);
   FloatAttribute(gl_, 4, 2, sizeof(UiVertex), offsetof(UiVertex, halfSize), 0);
   FloatAttribute(gl_, 5, 1, sizeof(UiVertex), offsetof(UiVertex, radius), 0);
-  FloatAttribute(gl_, 6, 1, sizeof(UiVertex), offsetof(UiVertex, mode), 0);
   gl_.GenBuffers(1, &uiIndices_);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
 
@@ -174,8 +177,6 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
 
   fontTexture_ = MakeTexture(gl_, GL_R8, GL_RED, font_->atlasWidth(), font_->atlasHeight(),
                              font_->atlas().data());
-  const uint8_t white[4] = {255, 255, 255, 255};
-  whiteTexture_ = MakeTexture(gl_, GL_RGBA8, GL_RGBA, 1, 1, white);
 }
 
 std::unique_ptr<GlRenderer::MeshBuffers> GlRenderer::MakeMeshBuffers(const MeshData& data) {
@@ -211,7 +212,6 @@ GlRenderer::~GlRenderer() {
   const GLuint arrays[] = {shadowVao_, particleVao_, uiVao_, emptyVao_};
   gl_.DeleteVertexArrays(GLsizei(std::size(arrays)), arrays);
   gl_.DeleteTextures(1, &fontTexture_);
-  gl_.DeleteTextures(1, &whiteTexture_);
   for (auto& [key, texture] : textures_) gl_.DeleteTextures(1, &texture.id);
 }
 
@@ -341,13 +341,15 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
 
 void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
   if (data_.uiBatches.empty()) return;
-  gl_.UseProgram(uiProgram_->id);
-  uiProgram_->Set("uScale", mapping.scale);
-  uiProgram_->Set("uOffset", mapping.offset);
-  uiProgram_->Set("uViewport", mapping.windowSize);
-  uiProgram_->Set("uPixel", 1.0f / mapping.scale);
-  uiProgram_->Set("uImage", 0);
-  uiProgram_->Set("uFont", 1);
+  for (const auto& program : uiPrograms_) {
+    gl_.UseProgram(program->id);
+    program->Set("uScale", mapping.scale);
+    program->Set("uOffset", mapping.offset);
+    program->Set("uViewport", mapping.windowSize);
+    program->Set("uPixel", 1.0f / mapping.scale);
+    program->Set("uImage", 0);
+    program->Set("uFont", 1);
+  }
   gl_.ActiveTexture(GL_TEXTURE1);
   gl_.BindTexture(GL_TEXTURE_2D, fontTexture_);
   gl_.BindVertexArray(uiVao_);
@@ -357,7 +359,9 @@ void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
          data_.uiIndices.data());
   gl_.ActiveTexture(GL_TEXTURE0);
   for (const UiBatch& batch : data_.uiBatches) {
-    gl_.BindTexture(GL_TEXTURE_2D, batch.image ? TextureFor(batch.image) : whiteTexture_);
+    const int mode = std::clamp(int(batch.mode), 0, int(std::size(uiPrograms_)) - 1);
+    gl_.UseProgram(uiPrograms_[mode]->id);
+    if (batch.image) gl_.BindTexture(GL_TEXTURE_2D, TextureFor(batch.image));
     gl_.DrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                      Offset(batch.firstIndex * sizeof(uint32_t)));
     ++stats_.drawCalls;

@@ -61,7 +61,8 @@ class GlRenderer {
   RenderStats stats_;
 
   std::unique_ptr<Program> flatMeshProgram_, smoothMeshProgram_, skyProgram_, shadowProgram_,
-      particleProgram_, uiProgram_;
+      particleProgram_;
+  std::unique_ptr<Program> uiPrograms_[3];  // by UiVertex::mode
   std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2][kMeshDetailCount];
   uint32_t instanceBuffer_ = 0;
   uint32_t quadBuffer_ = 0;  // a unit square, corners -1..1, for shadows and particles
@@ -69,7 +70,7 @@ class GlRenderer {
   uint32_t particleVao_ = 0, particleInstances_ = 0;
   uint32_t uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
   uint32_t emptyVao_ = 0;
-  uint32_t fontTexture_ = 0, whiteTexture_ = 0;
+  uint32_t fontTexture_ = 0;
   std::map<const RgbaImage*, CachedTexture> textures_;
 
   // Per-frame camera values the programs share.

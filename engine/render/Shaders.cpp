@@ -187,7 +187,6 @@ layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalfSize;
 layout(location = 5) in float aRadius;
-layout(location = 6) in float aMode;
 uniform float uScale;
 uniform vec2 uOffset;
 uniform vec2 uViewport;
@@ -196,7 +195,6 @@ out vec4 vColour;
 out vec2 vLocal;
 flat out vec2 vHalfSize;
 flat out float vRadius;
-flat out float vMode;
 void main() {
   vec2 ndc = (aPosition * uScale + uOffset) / uViewport * 2.0 - 1.0;
   gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
@@ -205,36 +203,45 @@ void main() {
   vLocal = aLocal;
   vHalfSize = aHalfSize;
   vRadius = aRadius;
-  vMode = aMode;
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColour;
-in vec2 vLocal;
-flat in vec2 vHalfSize;
-flat in float vRadius;
-flat in float vMode;
-uniform sampler2D uImage;
-uniform sampler2D uFont;
+// The interface's three kinds of quad each have their own program, so a pixel pays only for its
+// own kind: a rounded rect's distance to its edge, a picture, or the font's coverage.
+#define UI_FRAGMENT_INPUTS    \
+  "#version 330 core\n"       \
+  "in vec2 vUv;\n"            \
+  "in vec4 vColour;\n"        \
+  "in vec2 vLocal;\n"         \
+  "flat in vec2 vHalfSize;\n" \
+  "flat in float vRadius;\n"  \
+  "out vec4 fragColour;\n"
+
+const char* const kUiShapeFragment = UI_FRAGMENT_INPUTS R"(
 uniform float uPixel;  // one window pixel in reference pixels
-out vec4 fragColour;
 void main() {
-  if (vMode < 0.5) {
-    vec2 q = abs(vLocal) - vHalfSize + vRadius;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
-    float soft = max(vUv.x, uPixel);  // a soft edge (drop shadows) or one pixel of smoothing
-    fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d / soft, 0.0, 1.0));
-  } else if (vMode < 1.5) {
-    fragColour = texture(uImage, vUv) * vColour;
-  } else {
-    fragColour = vec4(vColour.rgb, vColour.a * texture(uFont, vUv).r);
-  }
-  if (fragColour.a <= 0.0) discard;
+  vec2 q = abs(vLocal) - vHalfSize + vRadius;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+  float soft = max(vUv.x, uPixel);  // a soft edge (drop shadows) or one pixel of smoothing
+  fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d / soft, 0.0, 1.0));
 }
 )";
 
+const char* const kUiPictureFragment = UI_FRAGMENT_INPUTS R"(
+uniform sampler2D uImage;
+void main() {
+  fragColour = texture(uImage, vUv) * vColour;
+}
+)";
+
+const char* const kUiTextFragment = UI_FRAGMENT_INPUTS R"(
+uniform sampler2D uFont;
+void main() {
+  fragColour = vec4(vColour.rgb, vColour.a * texture(uFont, vUv).r);
+}
+)";
+
+#undef UI_FRAGMENT_INPUTS
 #undef FOG_FUNCTION
 
 }  // namespace engine::shaders

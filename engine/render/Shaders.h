@@ -14,6 +14,8 @@ extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiShapeFragment;
+extern const char* const kUiPictureFragment;
+extern const char* const kUiTextFragment;
 
 }  // namespace engine::shaders

@@ -110,26 +110,38 @@ TEST_F(DrawDataTest, FullyTransparentMeshesAreNotDrawn) {
   EXPECT_TRUE(data.instances.empty());
 }
 
-TEST_F(DrawDataTest, InterfaceBatchesBreakOnlyWhereThePictureChanges) {
+TEST_F(DrawDataTest, InterfaceBatchesBreakOnlyWhereTheKindOfQuadOrThePictureChanges) {
   auto a = std::make_shared<RgbaImage>(RgbaImage{2, 2, std::vector<uint8_t>(16, 255), "a"});
   auto b = std::make_shared<RgbaImage>(RgbaImage{2, 2, std::vector<uint8_t>(16, 128), "b"});
   frame.Add(UiRoundedRect{{{0, 0}, {100, 100}}, {1, 0, 0, 1}, 10});
+  frame.Add(UiRoundedRect{{{0, 0}, {90, 90}}, {1, 1, 0, 1}, 10});
+  frame.Add(UiImage{{{0, 0}, {50, 50}}, a});
   frame.Add(UiImage{{{0, 0}, {50, 50}}, a});
   UiText label;
   label.text = "OK";
   label.rect = {{0, 0}, {100, 40}};
   frame.Add(label);
-  frame.Add(UiImage{{{0, 0}, {50, 50}}, a});
+  frame.Add(label);
   frame.Add(UiImage{{{0, 0}, {50, 50}}, b});
   frame.Add(UiRoundedRect{{{0, 0}, {10, 10}}, {0, 0, 1, 1}, 0});
   Build();
-  ASSERT_EQ(data.uiBatches.size(), 2u);
-  EXPECT_EQ(data.uiBatches[0].image, a);
-  EXPECT_EQ(data.uiBatches[1].image, b);
-  const uint32_t quads = 1 + 1 + 2 + 1 + 1 + 1;
-  EXPECT_EQ(data.uiIndices.size(), quads * 6);
-  EXPECT_EQ(data.uiBatches[0].indexCount + data.uiBatches[1].indexCount, quads * 6);
-  EXPECT_EQ(data.uiBatches[1].firstIndex, data.uiBatches[0].indexCount);
+  struct Expected {
+    float mode;
+    std::shared_ptr<const RgbaImage> image;
+    uint32_t quads;
+  };
+  const Expected expected[] = {
+      {0, nullptr, 2}, {1, a, 2}, {2, nullptr, 4}, {1, b, 1}, {0, nullptr, 1}};
+  ASSERT_EQ(data.uiBatches.size(), std::size(expected));
+  uint32_t first = 0;
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(data.uiBatches[i].mode, expected[i].mode) << i;
+    EXPECT_EQ(data.uiBatches[i].image, expected[i].image) << i;
+    EXPECT_EQ(data.uiBatches[i].firstIndex, first) << i;
+    EXPECT_EQ(data.uiBatches[i].indexCount, expected[i].quads * 6) << i;
+    first += expected[i].quads * 6;
+  }
+  EXPECT_EQ(data.uiIndices.size(), first);
   for (uint32_t index : data.uiIndices) ASSERT_LT(index, data.uiVertices.size());
 }
 
@@ -151,7 +163,9 @@ TEST_F(DrawDataTest, InterfaceVerticesFollowTheListOrderWithTheirModes) {
   EXPECT_EQ(data.uiVertices[8].mode, 2.0f);
   EXPECT_EQ(data.uiVertices[8].colour, glm::vec4(1, 1, 0, 1));
   EXPECT_GE(data.uiVertices[8].position.x, 200.0f);
-  ASSERT_EQ(data.uiBatches.size(), 1u);
+  ASSERT_EQ(data.uiBatches.size(), 2u);  // the two shapes, then the text
+  EXPECT_EQ(data.uiBatches[0].mode, 0.0f);
+  EXPECT_EQ(data.uiBatches[1].mode, 2.0f);
   EXPECT_EQ(data.uiBatches[0].image, nullptr);
 }
 
