@@ -23,6 +23,7 @@ struct MeshBatch {
   PrimitiveKind kind;
   Shading shading;
   MeshDetail detail;
+  bool fogged;  // false: every instance is nearer than where fog begins
   bool blended;
   uint32_t first;
   uint32_t count;
@@ -59,8 +60,8 @@ struct DrawData {
 };
 
 // Turns a RenderFrame into draw data on the CPU: meshes outside the view are dropped, the rest
-// grouped by primitive, shading, detail (round ones that show small get coarser meshes) and
-// blending, opaque ones front to back and blended ones back to
+// grouped by primitive, shading, detail (round ones that show small get coarser meshes), fog
+// (whether it can reach them) and blending, opaque ones front to back and blended ones back to
 // front within their group; the interface becomes one vertex stream cut into
 // batches only where the kind of quad or the picture changes. Reuses the storage of `out` from
 // frame to frame.

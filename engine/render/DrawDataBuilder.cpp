@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kBucketCount = kPrimitiveKindCount * 2 * kMeshDetailCount * 2;  // kind × shading ×
-                                                                              // detail × blended
+// Blended × kind × detail × fogged × shading.
+constexpr int kBucketCount = 2 * kPrimitiveKindCount * kMeshDetailCount * 2 * 2;
 
 // Radius of a sphere around the unit primitive (sizes in RenderFrame.h).
 float BoundingRadius(PrimitiveKind kind) {
@@ -61,17 +61,24 @@ float DrawOrderKey(const MeshInstance& mesh, const glm::vec3& eye, bool blended)
   return blended ? -distance : distance;
 }
 
-int BucketIndex(PrimitiveKind kind, Shading shading, MeshDetail detail, bool blended) {
-  return ((int(blended) * kPrimitiveKindCount + int(kind)) * kMeshDetailCount + int(detail)) * 2 +
-         int(shading);
+int BucketIndex(PrimitiveKind kind, Shading shading, MeshDetail detail, bool fogged, bool blended) {
+  const int kindAndDetail =
+      (int(blended) * kPrimitiveKindCount + int(kind)) * kMeshDetailCount + int(detail);
+  return (kindAndDetail * 2 + int(fogged)) * 2 + int(shading);
 }
 
 MeshBatch BatchOfBucket(int bucket, uint32_t first) {
   const int shading = bucket % 2;
-  const int detail = bucket / 2 % kMeshDetailCount;
-  const int kind = bucket / (2 * kMeshDetailCount) % kPrimitiveKindCount;
+  const bool fogged = bucket / 2 % 2;
+  const int detail = bucket / 4 % kMeshDetailCount;
+  const int kind = bucket / (4 * kMeshDetailCount) % kPrimitiveKindCount;
   const bool blended = bucket >= kBucketCount / 2;
-  return {PrimitiveKind(kind), Shading(shading), MeshDetail(detail), blended, first, 0};
+  return {PrimitiveKind(kind), Shading(shading), MeshDetail(detail), fogged, blended, first, 0};
+}
+
+// Whether fog can reach any pixel of a mesh: not when all of it lies nearer than where fog begins.
+bool Fogged(const FogSettings& fog, const glm::vec3& eye, const glm::vec3& centre, float radius) {
+  return fog.enabled && glm::distance(eye, centre) + radius > fog.start;
 }
 
 // Window pixels that one world unit across covers at unit distance in front of a perspective
@@ -185,7 +192,8 @@ void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, float pixelsPerUnit,
     }
     const bool blended = mesh.colour.a < 0.999f;
     const MeshDetail detail = DetailFor(mesh, eye, pixelsPerUnit);
-    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, detail, blended),
+    const bool fogged = Fogged(frame.camera.fog, eye, glm::vec3(mesh.world[3]), radius);
+    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, detail, fogged, blended),
                         DrawOrderKey(mesh, eye, blended), uint32_t(i)});
   }
   std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {

@@ -115,6 +115,8 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
 
   flatMeshProgram_ = std::make_unique<Program>(gl_, shaders::kFlatMeshVertex,
                                                shaders::kFlatMeshFragment, "flat mesh");
+  unfoggedFlatMeshProgram_ = std::make_unique<Program>(
+      gl_, shaders::kFlatMeshVertex, shaders::kFlatMeshNoFogFragment, "unfogged flat mesh");
   smoothMeshProgram_ =
       std::make_unique<Program>(gl_, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
   skyProgram_ = std::make_unique<Program>(gl_, shaders::kSkyVertex, shaders::kSkyFragment, "sky");
@@ -288,8 +290,9 @@ void GlRenderer::DrawMeshBatches(bool blended) {
   const Program* current = nullptr;
   for (const MeshBatch& batch : data_.meshBatches) {
     if (batch.blended != blended) continue;
-    const Program& program =
-        batch.shading == Shading::Flat ? *flatMeshProgram_ : *smoothMeshProgram_;
+    const Program& program = batch.shading == Shading::Smooth ? *smoothMeshProgram_
+                             : batch.fogged                   ? *flatMeshProgram_
+                                                              : *unfoggedFlatMeshProgram_;
     if (&program != current) {
       SetFrameUniforms(program);
       program.Set("uToSun", -glm::normalize(sun_.direction));

@@ -62,6 +62,7 @@ class GlRenderer {
 
   std::unique_ptr<Program> flatMeshProgram_, smoothMeshProgram_, skyProgram_, shadowProgram_,
       particleProgram_;
+  std::unique_ptr<Program> unfoggedFlatMeshProgram_;
   std::unique_ptr<Program> uiPrograms_[3];  // by UiVertex::mode
   std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2][kMeshDetailCount];
   uint32_t instanceBuffer_ = 0;

@@ -47,7 +47,7 @@ uniform vec3 uEye;
 uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
-out vec4 vLit;
+flat out vec4 vLit;  // the same at every corner of a face: nothing to interpolate
 out vec3 vWorld;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
@@ -63,12 +63,21 @@ void main() {
 )";
 
 const char* const kFlatMeshFragment = "#version 330 core\n" FOG_FUNCTION R"(
-in vec4 vLit;
+flat in vec4 vLit;
 in vec3 vWorld;
 uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
   fragColour = vec4(mix(vLit.rgb, uFogColour, fogAmount(distance(vWorld, uEye))), vLit.a);
+}
+)";
+
+// For meshes that lie wholly nearer than where fog begins.
+const char* const kFlatMeshNoFogFragment = R"(#version 330 core
+flat in vec4 vLit;
+out vec4 fragColour;
+void main() {
+  fragColour = vLit;
 }
 )";
 

@@ -7,6 +7,7 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kFlatMeshVertex;
 extern const char* const kFlatMeshFragment;
+extern const char* const kFlatMeshNoFogFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kShadowVertex;

@@ -104,6 +104,87 @@ INSTANTIATE_TEST_SUITE_P(
                           PrimitiveKind::Cylinder, {0, 6.3f, 0}, 1, true},  // only its foot in view
                       CullCase{PrimitiveKind::Sphere, {0, 0, 10.05f}, 1, true}));  // eye inside
 
+struct DetailCase {
+  PrimitiveKind kind;
+  float distance;  // ahead of the eye
+  glm::vec3 scale;
+  MeshDetail expected;
+};
+
+class MeshDetailTest : public DrawDataTest, public ::testing::WithParamInterface<DetailCase> {};
+
+// 60 degrees of view over 720 pixels: a unit across at distance d shows about 624 / d pixels.
+TEST_P(MeshDetailTest, RoundMeshesThatShowSmallAreCutCoarser) {
+  const DetailCase& c = GetParam();
+  frame.camera.projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 1000.0f);
+  frame.meshes = {{c.kind, Shading::Flat,
+                   glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, 10 - c.distance}), c.scale),
+                   glm::vec4(1.0f)}};
+  Build();
+  ASSERT_EQ(data.meshBatches.size(), 1u);
+  EXPECT_EQ(data.meshBatches[0].detail, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeshDetailTest,
+    ::testing::Values(DetailCase{PrimitiveKind::Sphere, 5, glm::vec3(1), MeshDetail::Full},
+                      DetailCase{PrimitiveKind::Sphere, 50, glm::vec3(1), MeshDetail::Medium},
+                      DetailCase{PrimitiveKind::Sphere, 300, glm::vec3(1), MeshDetail::Low},
+                      DetailCase{PrimitiveKind::Capsule, 300, glm::vec3(20), MeshDetail::Full},
+                      // A long thin stem is judged by how wide it shows, not how long.
+                      DetailCase{PrimitiveKind::Cylinder, 5, {0.04f, 5, 0.04f}, MeshDetail::Low},
+                      DetailCase{PrimitiveKind::Cone, 0.2f, glm::vec3(1), MeshDetail::Full},
+                      DetailCase{PrimitiveKind::Cube, 300, glm::vec3(1), MeshDetail::Full}));
+
+TEST_F(DrawDataTest, OpaqueMeshesGoFrontToBackAndBlendedOnesBackToFront) {
+  for (float alpha : {1.0f, 0.5f})
+    for (float z : {-20.0f, 5.0f, -5.0f})
+      frame.meshes.push_back(At(PrimitiveKind::Cube, {0, 0, z}, Shading::Flat, alpha));
+  Build();
+  ASSERT_EQ(data.meshBatches.size(), 2u);
+  ASSERT_EQ(data.instances.size(), 6u);
+  const float expectedZ[] = {5, -5, -20, -20, -5, 5};  // the eye is at z = 10
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(data.instances[i].world[3].z, expectedZ[i]) << i;
+}
+
+// Stacked ground layers go top layer first, so at equal depth the upper one stays: a plane is
+// ordered by the eye's height above it, not by how far its centre is.
+TEST_F(DrawDataTest, StackedPlanesGoTopLayerFirst) {
+  const auto plane = [](glm::vec3 at, glm::vec4 colour) {
+    return MeshInstance{PrimitiveKind::Plane, Shading::Flat,
+                        glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(10, 1, 10)),
+                        colour};
+  };
+  frame.meshes = {plane({0, -2, 10}, {0, 1, 0, 1}),        // the grass, centred under the eye
+                  plane({0, -1.95f, -40}, {1, 0, 0, 1})};  // a path on it, far ahead
+  Build();
+  ASSERT_EQ(data.instances.size(), 2u);
+  EXPECT_EQ(data.instances[0].colour, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(data.instances[1].colour, glm::vec4(0, 1, 0, 1));
+}
+
+struct FogCase {
+  bool fogEnabled;
+  float distance;  // of a unit cube ahead of the eye; fog begins at 20
+  bool fogged;
+};
+
+class MeshFogTest : public DrawDataTest, public ::testing::WithParamInterface<FogCase> {};
+
+TEST_P(MeshFogTest, FogIsLeftOutOnlyWhereItCannotReachAnyPixel) {
+  const FogCase& c = GetParam();
+  frame.camera.fog = {c.fogEnabled, {1, 1, 1}, 20.0f, 60.0f};
+  frame.meshes = {At(PrimitiveKind::Cube, {0, 0, 10 - c.distance})};
+  Build();
+  ASSERT_EQ(data.meshBatches.size(), 1u);
+  EXPECT_EQ(data.meshBatches[0].fogged, c.fogged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeshFogTest,
+                         ::testing::Values(FogCase{true, 5, false},
+                                           FogCase{true, 19.5f, true},  // its back corners reach it
+                                           FogCase{true, 50, true}, FogCase{false, 50, false}));
+
 TEST_F(DrawDataTest, FullyTransparentMeshesAreNotDrawn) {
   frame.meshes = {At(PrimitiveKind::Cube, {0, 0, 0}, Shading::Flat, 0.0f)};
   Build();

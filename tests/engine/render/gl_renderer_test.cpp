@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +124,47 @@ TEST_F(GlRendererTest, FogFollowsTheDistanceOfEachPixelAcrossALargeGround) {
   const glm::vec3 near = PixelAt(Render(), 640, 680);
   EXPECT_NEAR(near.r, 0.4f, 3.0f / 255);
   EXPECT_NEAR(near.g, 0.7f, 3.0f / 255);
+}
+
+// Meshes are drawn in an order of their own: the frame's order must not change the picture.
+TEST_F(GlRendererTest, TheOrderOfTheFramesMeshesDoesNotChangeThePicture) {
+  frame.sun = {{-0.3f, -1, -0.4f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  for (int i = 0; i < 12; ++i) {
+    const glm::vec3 at(float(i % 4) * 0.7f - 1.0f, float(i / 4) * 0.5f - 0.5f, -float(i) * 0.8f);
+    const PrimitiveKind kind = i % 3 ? PrimitiveKind::Cube : PrimitiveKind::Sphere;
+    frame.meshes.push_back(
+        {kind,
+         Shading::Flat,
+         glm::rotate(glm::translate(glm::mat4(1.0f), at), float(i), glm::vec3(0.3f, 1, 0.2f)),
+         {0.2f + 0.06f * float(i), 0.5f, 0.9f - 0.05f * float(i), 1}});
+  }
+  const RgbaImage forwards = Render();
+  std::reverse(frame.meshes.begin(), frame.meshes.end());
+  EXPECT_EQ(Render().pixels, forwards.pixels);
+}
+
+// A layer a tenth of a millimetre above the ground must win over all of it, out to the far
+// distance where the depth test can no longer tell the two apart.
+TEST_F(GlRendererTest, AGroundLayerJustAboveAnotherShowsAllTheWayToTheHorizon) {
+  frame.sun = {{0, -1, 0}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  frame.camera.view =
+      glm::lookAt(glm::vec3(0, 1.7f, 0), glm::vec3(0, 1.2f, -20), glm::vec3(0, 1, 0));
+  const auto layer = [](float y, glm::vec4 colour) {
+    return MeshInstance{
+        PrimitiveKind::Plane, Shading::Flat,
+        glm::scale(glm::translate(glm::mat4(1.0f), {0, y, 0}), glm::vec3(60, 1, 60)), colour};
+  };
+  frame.meshes = {layer(0.0001f, {1, 0, 0, 1}), layer(0.0f, {0, 1, 0, 1})};
+  const RgbaImage image = Render();
+  int path = 0, grass = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      const glm::vec3 p = PixelAt(image, x, y);
+      path += p.r > 0.5f && p.g < 0.1f;
+      grass += p.g > 0.5f && p.r < 0.1f;
+    }
+  EXPECT_GT(path, kSize.x * kSize.y / 3);
+  EXPECT_EQ(grass, 0);
 }
 
 TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderIt) {
