@@ -30,7 +30,8 @@ struct MeshBatch {
 };
 
 // One corner of an interface quad. mode 0: rounded rect (local/halfSize/radius give its shape),
-// 1: picture × colour, 2: font coverage × colour.
+// 1: picture × colour, 2: font coverage × colour, 3: a text's rim (local and halfSize hold the
+// glyph's corners in the atlas, rim how far the rim reaches there).
 struct UiVertex {
   glm::vec2 position;  // reference pixels
   glm::vec2 uv;
@@ -39,6 +40,7 @@ struct UiVertex {
   glm::vec2 halfSize;
   float radius;
   float mode;
+  glm::vec2 rim{0.0f};
 };
 
 // Interface triangles of one mode (as UiVertex::mode) that share one picture (or need none),

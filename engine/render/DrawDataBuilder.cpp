@@ -262,21 +262,29 @@ void DrawDataBuilder::PushText(const UiText& text, const Font& font,
   unscaled.rect.max = origin + text.rect.size() / text.scale;
   LayoutText(font, unscaled, mapping.scale * std::min(text.scale.x, text.scale.y), layout_);
 
-  auto pushGlyphs = [&](glm::vec2 shift, const glm::vec4& colour) {
-    UseBatch(out, 2.0f, nullptr);
-    for (const PlacedGlyph& g : layout_.glyphs)
-      PushQuad(out, Scaled(g.min, origin, text.scale) + shift,
-               Scaled(g.max, origin, text.scale) + shift, g.uvMin, g.uvMax, colour, 2.0f);
-  };
   if (text.outline.a > 0.0f) {
-    // Eight copies around the letters make the rim; at least a window pixel wide.
+    // A rim around the letters, at least a window pixel wide: each rim quad draws its glyph moved
+    // eight ways at once (see the text rim program).
     const float rim =
         std::max(text.size * 0.06f * std::min(text.scale.x, text.scale.y), 1.0f / mapping.scale);
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (dx || dy) pushGlyphs(glm::normalize(glm::vec2(dx, dy)) * rim, text.outline);
+    UseBatch(out, 3.0f, nullptr);
+    for (const PlacedGlyph& g : layout_.glyphs) {
+      const glm::vec2 min = Scaled(g.min, origin, text.scale);
+      const glm::vec2 max = Scaled(g.max, origin, text.scale);
+      const glm::vec2 rimUv = rim * (g.uvMax - g.uvMin) / glm::max(max - min, glm::vec2(1e-6f));
+      PushQuad(out, min - rim, max + rim, g.uvMin - rimUv, g.uvMax + rimUv, text.outline, 3.0f, {},
+               {}, 0.0f);
+      for (size_t i = out.uiVertices.size() - 4; i < out.uiVertices.size(); ++i) {
+        out.uiVertices[i].local = g.uvMin;  // the glyph's own part of the atlas
+        out.uiVertices[i].halfSize = g.uvMax;
+        out.uiVertices[i].rim = rimUv;
+      }
+    }
   }
-  pushGlyphs({0.0f, 0.0f}, text.colour);
+  UseBatch(out, 2.0f, nullptr);
+  for (const PlacedGlyph& g : layout_.glyphs)
+    PushQuad(out, Scaled(g.min, origin, text.scale), Scaled(g.max, origin, text.scale), g.uvMin,
+             g.uvMax, text.colour, 2.0f);
   if (layout_.hasCaret) {
     const float width = std::max(2.0f, text.size * 0.08f);
     const glm::vec2 top = layout_.caretTop - glm::vec2(width * 0.5f, 0.0f);

@@ -130,6 +130,8 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
                                              "interface picture");
   uiPrograms_[2] = std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiTextFragment,
                                              "interface text");
+  uiPrograms_[3] = std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiTextRimFragment,
+                                             "interface text rim");
 
   gl_.GenBuffers(1, &instanceBuffer_);
   for (int kind = 0; kind < kPrimitiveKindCount; ++kind)
@@ -171,6 +173,7 @@ GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)
   FloatAttribute(gl_, 3, 2, sizeof(UiVertex), offsetof(UiVertex, local), 0);
   FloatAttribute(gl_, 4, 2, sizeof(UiVertex), offsetof(UiVertex, halfSize), 0);
   FloatAttribute(gl_, 5, 1, sizeof(UiVertex), offsetof(UiVertex, radius), 0);
+  FloatAttribute(gl_, 6, 2, sizeof(UiVertex), offsetof(UiVertex, rim), 0);
   gl_.GenBuffers(1, &uiIndices_);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
 

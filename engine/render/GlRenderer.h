@@ -63,7 +63,7 @@ class GlRenderer {
   std::unique_ptr<Program> flatMeshProgram_, smoothMeshProgram_, skyProgram_, shadowProgram_,
       particleProgram_;
   std::unique_ptr<Program> unfoggedFlatMeshProgram_;
-  std::unique_ptr<Program> uiPrograms_[3];  // by UiVertex::mode
+  std::unique_ptr<Program> uiPrograms_[4];  // by UiVertex::mode
   std::unique_ptr<MeshBuffers> meshes_[kPrimitiveKindCount][2][kMeshDetailCount];
   uint32_t instanceBuffer_ = 0;
   uint32_t quadBuffer_ = 0;  // a unit square, corners -1..1, for shadows and particles

@@ -196,6 +196,7 @@ layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalfSize;
 layout(location = 5) in float aRadius;
+layout(location = 6) in vec2 aRim;
 uniform float uScale;
 uniform vec2 uOffset;
 uniform vec2 uViewport;
@@ -204,6 +205,8 @@ out vec4 vColour;
 out vec2 vLocal;
 flat out vec2 vHalfSize;
 flat out float vRadius;
+flat out vec4 vGlyph;  // a rim's glyph in the atlas: min, max
+flat out vec2 vRim;
 void main() {
   vec2 ndc = (aPosition * uScale + uOffset) / uViewport * 2.0 - 1.0;
   gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
@@ -212,11 +215,13 @@ void main() {
   vLocal = aLocal;
   vHalfSize = aHalfSize;
   vRadius = aRadius;
+  vGlyph = vec4(aLocal, aHalfSize);
+  vRim = aRim;
 }
 )";
 
-// The interface's three kinds of quad each have their own program, so a pixel pays only for its
-// own kind: a rounded rect's distance to its edge, a picture, or the font's coverage.
+// The interface's kinds of quad each have their own program, so a pixel pays only for its own
+// kind: a rounded rect's distance to its edge, a picture, the font's coverage, or a text's rim.
 #define UI_FRAGMENT_INPUTS    \
   "#version 330 core\n"       \
   "in vec2 vUv;\n"            \
@@ -247,6 +252,26 @@ const char* const kUiTextFragment = UI_FRAGMENT_INPUTS R"(
 uniform sampler2D uFont;
 void main() {
   fragColour = vec4(vColour.rgb, vColour.a * texture(uFont, vUv).r);
+}
+)";
+
+// The rim is the glyph moved eight ways, each copy laid over the last: what shows of the backdrop
+// is the product of what each copy leaves, found here in one pass instead of eight.
+const char* const kUiTextRimFragment = UI_FRAGMENT_INPUTS R"(
+flat in vec4 vGlyph;
+flat in vec2 vRim;
+uniform sampler2D uFont;
+const float d = 0.70710678;
+const vec2 kDirections[8] = vec2[8](vec2(-d, -d), vec2(0, -1), vec2(d, -d), vec2(-1, 0), vec2(1, 0),
+                                    vec2(-d, d), vec2(0, 1), vec2(d, d));
+void main() {
+  float clear = 1.0;
+  for (int i = 0; i < 8; ++i) {
+    vec2 at = vUv - kDirections[i] * vRim;
+    bool inside = all(greaterThanEqual(at, vGlyph.xy)) && all(lessThanEqual(at, vGlyph.zw));
+    clear *= 1.0 - vColour.a * (inside ? texture(uFont, at).r : 0.0);
+  }
+  fragColour = vec4(vColour.rgb, 1.0 - clear);
 }
 )";
 

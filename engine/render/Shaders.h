@@ -18,5 +18,6 @@ extern const char* const kUiVertex;
 extern const char* const kUiShapeFragment;
 extern const char* const kUiPictureFragment;
 extern const char* const kUiTextFragment;
+extern const char* const kUiTextRimFragment;
 
 }  // namespace engine::shaders

@@ -327,15 +327,27 @@ TEST_F(DrawDataTest, ScaledTextKeepsItsLinesAndShrinksAsAWhole) {
   EXPECT_TRUE(data.uiVertices.empty());
 }
 
-TEST_F(DrawDataTest, AnOutlinedTextDrawsItsRimFirst) {
+TEST_F(DrawDataTest, AnOutlinedTextDrawsOneRimQuadPerGlyphFirst) {
   UiText title;
   title.text = "Hi";
   title.rect = {{100, 100}, {400, 140}};
   const size_t plain = BuildText(title);
   title.outline = {0, 0, 0, 0.6f};
-  ASSERT_EQ(BuildText(title), plain * 9);
-  EXPECT_EQ(data.uiVertices.front().colour, title.outline);
+  ASSERT_EQ(BuildText(title), plain * 2);
+  ASSERT_EQ(data.uiBatches.size(), 2u);
+  EXPECT_EQ(data.uiBatches[0].mode, 3.0f);
+  EXPECT_EQ(data.uiBatches[1].mode, 2.0f);
+  const UiVertex& rim = data.uiVertices.front();
+  const UiVertex& glyph = data.uiVertices[plain];  // the same glyph's fill
+  EXPECT_EQ(rim.colour, title.outline);
   EXPECT_EQ(data.uiVertices.back().colour, title.colour);
+  // The rim quad reaches past its glyph by the rim, in place and in the atlas alike; the glyph's
+  // own corners in the atlas bound what it samples.
+  EXPECT_LT(rim.position.x, glyph.position.x);
+  EXPECT_LT(rim.uv.x, glyph.uv.x);
+  EXPECT_EQ(rim.local, glyph.uv);
+  EXPECT_GT(rim.rim.x, 0.0f);
+  EXPECT_GT(rim.rim.y, 0.0f);
 }
 
 // Only a quad that spans the screen on an axis is stretched to the window's edges.

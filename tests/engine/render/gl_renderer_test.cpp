@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
+#include <variant>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
@@ -266,6 +267,37 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextDrawTest,
                          ::testing::Values(TextCase{TextAlign::Left, 100, 400},
                                            TextCase{TextAlign::Centre, 495, 505},
                                            TextCase{TextAlign::Right, 600, 900}));
+
+TEST_F(GlRendererTest, AnOutlineRingsTheLettersAndLeavesTheirFillAlone) {
+  AddBackdrop({0.5f, 0.5f, 0.5f, 1});
+  UiText label;
+  label.text = "Hay";
+  label.rect = {{100, 100}, {500, 180}};
+  label.size = 60;
+  label.colour = {1, 1, 1, 1};
+  frame.Add(label);
+  const RgbaImage plain = Render();
+  std::get<UiText>(frame.interface.back()).outline = {0, 0, 0, 1};
+  const RgbaImage outlined = Render();
+
+  const auto inkNear = [&](int x, int y) {  // within the rim (3.6 pixels) and a pixel more
+    for (int dy = -5; dy <= 5; ++dy)
+      for (int dx = -5; dx <= 5; ++dx)
+        if (PixelAt(plain, x + dx, y + dy).r > 0.6f) return true;
+    return false;
+  };
+  int rim = 0, strayRim = 0, fillLost = 0;
+  for (int y = 60; y < 220; ++y)
+    for (int x = 60; x < 540; ++x) {
+      if (PixelAt(plain, x, y).r > 0.95f && PixelAt(outlined, x, y).r < 0.9f) ++fillLost;
+      if (PixelAt(outlined, x, y).r > 0.15f) continue;
+      ++rim;
+      if (!inkNear(x, y)) ++strayRim;
+    }
+  EXPECT_GT(rim, 300);
+  EXPECT_EQ(strayRim, 0);
+  EXPECT_EQ(fillLost, 0);
+}
 
 TEST_F(GlRendererTest, APictureIsDrawnTintedInItsRect) {
   AddBackdrop({0, 0, 0, 1});
