@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/content/StartLevel.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/gameplay/RunObjects.h"
 #include "engine/core/Runtime.h"
@@ -52,26 +53,11 @@ void BM_LoadGamePlayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGamePlayScene)->Unit(benchmark::kMillisecond);
 
-// Starts the level and lets it settle for two seconds; false when the OK button never came.
-bool StartLevel(engine::Runtime& runtime, int level) {
-  runtime.service<engine::Navigation>();
-  content::gameplay::RegisterGamePlayScene(runtime);
-  content::gameplay::MakeRunObjects(runtime);
-  game::GameManager::Instance->levelSelected = level;
-  runtime.LoadSceneNow(content::gameplay::kSceneName);
-  engine::GameObject* ok = runtime.FindByPath("ObjectivePanel/OkButton");
-  for (int i = 0; i < 1200 && !ok->activeInHierarchy(); ++i) runtime.RunFrame();
-  auto& ui = runtime.service<engine::UiSystem>();
-  if (!ok->activeInHierarchy() || !ui.Click(*ok->GetComponent<engine::Button>())) return false;
-  for (int i = 0; i < 120; ++i) runtime.RunFrame();
-  return true;
-}
-
 // One frame of a level once it runs: the player standing at its spawn point, the timer counting,
 // the level's own things switched on, every collider and renderer of the farm in place.
 void BM_RunningLevelFrame(benchmark::State& state) {
   engine::Runtime runtime;
-  if (!StartLevel(runtime, static_cast<int>(state.range(0)))) {
+  if (!bench::StartLevel(runtime, static_cast<int>(state.range(0)))) {
     state.SkipWithError("the level did not start");
     return;
   }
@@ -84,7 +70,7 @@ BENCHMARK(BM_RunningLevelFrame)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond
 // own level for the measure).
 void BM_CropsFallingFrame(benchmark::State& state) {
   engine::Runtime runtime;
-  if (!StartLevel(runtime, 8)) {
+  if (!bench::StartLevel(runtime, 8)) {
     state.SkipWithError("the level did not start");
     return;
   }

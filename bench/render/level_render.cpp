@@ -15,37 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "content/gameplay/GamePlayScene.h"
-#include "content/gameplay/RunObjects.h"
+#include "bench/content/StartLevel.h"
 #include "engine/controls/FirstPersonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/nav/Navigation.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
-#include "game/core/GameManager.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-bool StartLevel(engine::Runtime& runtime, int level) {
-  runtime.service<engine::Navigation>();
-  content::gameplay::RegisterGamePlayScene(runtime);
-  content::gameplay::MakeRunObjects(runtime);
-  game::GameManager::Instance->levelSelected = level;
-  runtime.LoadSceneNow(content::gameplay::kSceneName);
-  engine::GameObject* ok = runtime.FindByPath("ObjectivePanel/OkButton");
-  for (int i = 0; i < 1200 && ok && !ok->activeInHierarchy(); ++i) runtime.RunFrame(1.0 / 60);
-  auto& ui = runtime.service<engine::UiSystem>();
-  if (!ok || !ok->activeInHierarchy() || !ui.Click(*ok->GetComponent<engine::Button>()))
-    return false;
-  for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0 / 60);
-  return true;
-}
 
 engine::FirstPersonController* ThePlayer(engine::Runtime& runtime) {
   for (engine::GameObject* o : runtime.FindWithTag("Player"))
@@ -90,7 +70,7 @@ int main(int argc, char** argv) {
   engine::Window window(options);
   auto& render = runtime.service<engine::RenderSystem>();
   render.AttachWindow(&window);
-  if (!StartLevel(runtime, level)) {
+  if (!bench::StartLevel(runtime, level)) {
     std::fprintf(stderr, "level_render: level %d did not start\n", level);
     return 1;
   }

@@ -11,23 +11,29 @@ namespace engine::shaders {
   "  return clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
   "}\n"
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aWorld;
-layout(location = 6) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
+// What both mesh programs read per corner and per instance, and the world normal of a corner:
+// normals go through the cofactor matrix, which stays right under non-uniform scale.
+#define MESH_VERTEX_INPUTS                                                             \
+  "#version 330 core\n"                                                                \
+  "layout(location = 0) in vec3 aPosition;\n"                                          \
+  "layout(location = 1) in vec3 aNormal;\n"                                            \
+  "layout(location = 2) in mat4 aWorld;\n"                                             \
+  "layout(location = 6) in vec4 aColour;\n"                                            \
+  "uniform mat4 uViewProjection;\n"                                                    \
+  "uniform vec3 uEye;\n"                                                               \
+  "vec3 worldNormal() {\n"                                                             \
+  "  mat3 m = mat3(aWorld);\n"                                                         \
+  "  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));\n" \
+  "  return cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);\n"       \
+  "}\n"
+
+const char* const kMeshVertex = MESH_VERTEX_INPUTS R"(
 out vec3 vNormal;
 out vec4 vColour;
 out vec3 vWorld;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
-  // Normals go through the cofactor matrix, which stays right under non-uniform scale.
-  mat3 m = mat3(aWorld);
-  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-  float det = dot(m[0], cofactor[0]);
-  vNormal = cofactor * aNormal * (det < 0.0 ? -1.0 : 1.0);
+  vNormal = worldNormal();
   vColour = aColour;
   vWorld = world.xyz;
   gl_Position = uViewProjection * world;
@@ -37,13 +43,7 @@ void main() {
 // Flat-shaded faces have one normal, so their light is the same at every pixel and is found once
 // per corner. The side the eye sees is the one it stands in front of: on a plane that holds for
 // all its corners alike, so the back of a face is lit as its front would be seen from behind.
-const char* const kFlatMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aWorld;
-layout(location = 6) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
+const char* const kFlatMeshVertex = MESH_VERTEX_INPUTS R"(
 uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
@@ -51,9 +51,7 @@ flat out vec4 vLit;  // the same at every corner of a face: nothing to interpola
 out vec3 vWorld;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
-  mat3 m = mat3(aWorld);
-  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-  vec3 n = normalize(cofactor * aNormal);
+  vec3 n = normalize(worldNormal());
   if (dot(n, uEye - world.xyz) < 0.0) n = -n;
   float diffuse = clamp((dot(n, uToSun) + 0.25) / 1.25, 0.0, 1.0);
   vLit = vec4(aColour.rgb * (uAmbient + uSunColour * diffuse), aColour.a);
@@ -61,6 +59,8 @@ void main() {
   gl_Position = uViewProjection * world;
 }
 )";
+
+#undef MESH_VERTEX_INPUTS
 
 const char* const kFlatMeshFragment = "#version 330 core\n" FOG_FUNCTION R"(
 flat in vec4 vLit;
