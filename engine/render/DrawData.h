@@ -23,7 +23,8 @@ struct MeshBatch {
   PrimitiveKind kind;
   Shading shading;
   MeshDetail detail;
-  bool fogged;  // false: every instance is nearer than where fog begins
+  bool mirrored;  // a negative scale: the faces wind the other way round
+  bool fogged;    // false: every instance is nearer than where fog begins
   bool blended;
   uint32_t first;
   uint32_t count;

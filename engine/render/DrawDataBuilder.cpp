@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-// Blended × kind × detail × fogged × shading.
-constexpr int kBucketCount = 2 * kPrimitiveKindCount * kMeshDetailCount * 2 * 2;
+// Blended × kind × detail × mirrored × fogged × shading.
+constexpr int kBucketCount = 2 * kPrimitiveKindCount * kMeshDetailCount * 2 * 2 * 2;
 
 // Radius of a sphere around the unit primitive (sizes in RenderFrame.h).
 float BoundingRadius(PrimitiveKind kind) {
@@ -61,19 +61,28 @@ float DrawOrderKey(const MeshInstance& mesh, const glm::vec3& eye, bool blended)
   return blended ? -distance : distance;
 }
 
-int BucketIndex(PrimitiveKind kind, Shading shading, MeshDetail detail, bool fogged, bool blended) {
+int BucketIndex(PrimitiveKind kind, Shading shading, MeshDetail detail, bool mirrored, bool fogged,
+                bool blended) {
   const int kindAndDetail =
       (int(blended) * kPrimitiveKindCount + int(kind)) * kMeshDetailCount + int(detail);
-  return (kindAndDetail * 2 + int(fogged)) * 2 + int(shading);
+  return ((kindAndDetail * 2 + int(mirrored)) * 2 + int(fogged)) * 2 + int(shading);
 }
 
 MeshBatch BatchOfBucket(int bucket, uint32_t first) {
-  const int shading = bucket % 2;
-  const bool fogged = bucket / 2 % 2;
-  const int detail = bucket / 4 % kMeshDetailCount;
-  const int kind = bucket / (4 * kMeshDetailCount) % kPrimitiveKindCount;
-  const bool blended = bucket >= kBucketCount / 2;
-  return {PrimitiveKind(kind), Shading(shading), MeshDetail(detail), fogged, blended, first, 0};
+  MeshBatch batch{};
+  batch.shading = Shading(bucket % 2);
+  batch.fogged = bucket / 2 % 2;
+  batch.mirrored = bucket / 4 % 2;
+  batch.detail = MeshDetail(bucket / 8 % kMeshDetailCount);
+  batch.kind = PrimitiveKind(bucket / (8 * kMeshDetailCount) % kPrimitiveKindCount);
+  batch.blended = bucket >= kBucketCount / 2;
+  batch.first = first;
+  return batch;
+}
+
+// A negative scale turns a mesh inside out: its faces wind the other way round.
+bool Mirrored(const glm::mat4& world) {
+  return glm::determinant(glm::mat3(world)) < 0.0f;
 }
 
 // Whether fog can reach any pixel of a mesh: not when all of it lies nearer than where fog begins.
@@ -193,8 +202,9 @@ void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, float pixelsPerUnit,
     const bool blended = mesh.colour.a < 0.999f;
     const MeshDetail detail = DetailFor(mesh, eye, pixelsPerUnit);
     const bool fogged = Fogged(frame.camera.fog, eye, glm::vec3(mesh.world[3]), radius);
-    visible_.push_back({BucketIndex(mesh.kind, mesh.shading, detail, fogged, blended),
-                        DrawOrderKey(mesh, eye, blended), uint32_t(i)});
+    visible_.push_back(
+        {BucketIndex(mesh.kind, mesh.shading, detail, Mirrored(mesh.world), fogged, blended),
+         DrawOrderKey(mesh, eye, blended), uint32_t(i)});
   }
   std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
     return a.bucket != b.bucket ? a.bucket < b.bucket : a.key < b.key;

@@ -239,10 +239,10 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
   gl_.DepthMask(GL_TRUE);
   gl_.ClearColor(frame.camera.skyColour.r, frame.camera.skyColour.g, frame.camera.skyColour.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl_.Disable(GL_CULL_FACE);  // mirrored objects and planes seen from below stay visible
   // A left-handed camera (the engine's +Z forward) mirrors the picture, and with it the winding
   // that tells the outside of a face from the inside.
-  gl_.FrontFace(glm::determinant(viewProjection_) > 0.0f ? GL_CW : GL_CCW);
+  viewMirrors_ = glm::determinant(viewProjection_) > 0.0f;
+  gl_.CullFace(GL_BACK);
 
   Upload(gl_, GL_ARRAY_BUFFER, instanceBuffer_, data_.instances.size() * sizeof(MeshInstanceData),
          data_.instances.data());
@@ -251,6 +251,7 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
   gl_.DepthFunc(GL_LESS);
   gl_.Disable(GL_BLEND);
   DrawMeshBatches(false);
+  gl_.Disable(GL_CULL_FACE);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.DepthMask(GL_FALSE);
   DrawSky(frame.camera);
@@ -303,6 +304,13 @@ void GlRenderer::DrawMeshBatches(bool blended) {
       program.Set("uAmbient", sun_.ambient);
       current = &program;
     }
+    // The far side of a closed opaque mesh is always hidden behind its near side, so it is not
+    // drawn at all. Planes are open and blended meshes show their far side through the near.
+    if (batch.blended || batch.kind == PrimitiveKind::Plane)
+      gl_.Disable(GL_CULL_FACE);
+    else
+      gl_.Enable(GL_CULL_FACE);
+    gl_.FrontFace(viewMirrors_ != batch.mirrored ? GL_CW : GL_CCW);
     const MeshBuffers& mesh = *meshes_[int(batch.kind)][int(batch.shading)][int(batch.detail)];
     gl_.BindVertexArray(mesh.vao);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

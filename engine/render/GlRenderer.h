@@ -21,7 +21,8 @@ struct RenderStats {
 
 // Draws RenderFrames with OpenGL 3.3 core in the context current when it was made (and must be
 // current whenever it is used): lit opaque meshes front to back (instanced, one call per
-// primitive kind and shading), the sky where they leave it uncovered, blob shadows, blended
+// primitive kind and shading; the far sides of closed ones left out), the sky where they leave it
+// uncovered, blob shadows, blended
 // meshes back to front, particles, then the interface. Throws
 // std::runtime_error when a shader does not build.
 class GlRenderer {
@@ -76,6 +77,7 @@ class GlRenderer {
 
   // Per-frame camera values the programs share.
   glm::mat4 viewProjection_{1.0f};
+  bool viewMirrors_ = false;  // the camera's handedness turns the faces' winding round
   glm::vec3 eye_{0.0f};
   glm::vec3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
   SunLight sun_;

@@ -155,6 +155,23 @@ TEST_F(GlRendererTest, TheOrderOfTheFramesMeshesDoesNotChangeThePicture) {
   EXPECT_EQ(Render().pixels, forwards.pixels);
 }
 
+// The far sides of closed meshes are left out; a mirrored cube winds its faces the other way
+// round and must still show its near side, and an open plane shows from below too.
+TEST_F(GlRendererTest, MirroredMeshesAndPlanesSeenFromBelowStillShowTheirNearSide) {
+  frame.sun = {{-0.3f, -1, -0.4f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+  const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), 0.6f, glm::vec3(0.3f, 1, 0.2f));
+  for (Shading shading : {Shading::Flat, Shading::Smooth}) {
+    frame.meshes = {{PrimitiveKind::Cube, shading, turned, {0.8f, 0.4f, 0.2f, 1}}};
+    const RgbaImage plain = Render();
+    frame.meshes[0].world = glm::scale(turned, glm::vec3(-1, 1, 1));  // the same cube, mirrored
+    EXPECT_EQ(Render().pixels, plain.pixels) << "shading " << int(shading);
+  }
+  frame.camera.view = glm::lookAt(glm::vec3(0, -3, 2), glm::vec3(0), glm::vec3(0, 1, 0));
+  frame.meshes = {{PrimitiveKind::Plane, Shading::Flat, glm::mat4(1.0f), {0.9f, 0.2f, 0.2f, 1}}};
+  EXPECT_GT(PixelAt(Render(), 640, 360).r, 0.3f);
+  EXPECT_LT(PixelAt(Render(), 640, 360).b, 0.2f);  // not the sky behind it
+}
+
 TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderIt) {
   frame.sun = {{0, -1, 0}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
   frame.camera.view = glm::lookAt(glm::vec3(0, 4, 4), glm::vec3(0), glm::vec3(0, 1, 0));
