@@ -16,8 +16,7 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
-constexpr glm::vec4 kCabbageLeaves{0.36f, 0.62f, 0.3f, 1.0f};
-constexpr glm::vec4 kCabbageHead{0.62f, 0.82f, 0.45f, 1.0f};
+constexpr glm::vec4 kCabbageHead{0.5f, 0.74f, 0.36f, 1.0f};
 
 void Ground(engine::GameObject& farm) {
   engine::GameObject& ground = Group(farm, "Ground");
@@ -27,7 +26,8 @@ void Ground(engine::GameObject& farm) {
   const float walkable = 2.0f * layout::kFenceHalfSize + 4.0f;
   solid.size = {walkable, 1.0f, walkable};
   solid.center = {0.0f, -0.5f, 0.0f};
-  Prop(ground, "Grass", PrimitiveKind::Plane, colour::kGrass, {{}, {16.0f, 1.0f, 16.0f}});
+  // Out to where the haze has swallowed it, so the land fades into the sky with no edge.
+  Prop(ground, "Grass", PrimitiveKind::Plane, colour::kGrass, {{}, {40.0f, 1.0f, 40.0f}});
   // Paths from the farmhouse door to the yard, the barn, the coop and the field.
   const glm::vec3 door = layout::kFarmhouse + glm::vec3(layout::kFrontDoorX, 0.0f, -5.5f);
   const std::array<glm::vec3, 4> ends = {
@@ -62,11 +62,10 @@ void Fence(engine::GameObject& farm) {
     for (int i = 0; i <= posts; ++i)
       CastsShadow(Prop(line, "Post" + std::to_string(++post), PrimitiveKind::Cube,
                        colour::kDarkWood, {{-half + i * spacing, 0.6f, half}, {0.2f, 1.2f, 0.2f}}));
-    // The low rail's shadow stands for both.
-    CastsShadow(Prop(line, "LowRail", PrimitiveKind::Cube, colour::kWood,
-                     {{0.0f, 0.5f, half}, {2.0f * half, 0.12f, 0.08f}}));
-    Prop(line, "HighRail", PrimitiveKind::Cube, colour::kWood,
-         {{0.0f, 0.95f, half}, {2.0f * half, 0.12f, 0.08f}});
+    // The posts' shadows stand for the fence's: a band under rails this long is too dear.
+    for (float y : {0.5f, 0.95f})
+      Prop(line, y < 0.7f ? "LowRail" : "HighRail", PrimitiveKind::Cube, colour::kWood,
+           {{0.0f, y, half}, {2.0f * half, 0.12f, 0.08f}});
     Barrier(line, "Barrier", {{0.0f, 1.0f, half}, {2.0f * half, 2.0f, 0.3f}});
   }
 }
@@ -128,10 +127,8 @@ void Cabbages(engine::GameObject& field, glm::vec2 half) {
       const glm::vec3 at{-1.6f + 1.6f * column, 0.0f, -6.0f + 2.0f * row};
       const float size = 0.85f + 0.15f * static_cast<float>((column * 7 + row * 3) % 4) / 3.0f;
       engine::GameObject& cabbage = Group(patch, "Cabbage" + std::to_string(++n), at);
-      CastsShadow(Prop(cabbage, "Leaves", PrimitiveKind::Sphere, kCabbageLeaves,
-                       {{0.0f, 0.12f, 0.0f}, {0.8f * size, 0.24f * size, 0.8f * size}}));
-      Prop(cabbage, "Head", PrimitiveKind::Sphere, kCabbageHead,
-           {{0.0f, 0.3f * size, 0.0f}, glm::vec3(0.56f * size)});
+      CastsShadow(Prop(cabbage, "Head", PrimitiveKind::Sphere, kCabbageHead,
+                       {{0.0f, 0.22f * size, 0.0f}, {0.75f * size, 0.5f * size, 0.75f * size}}));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
-// The land beyond the fence, under a group "Horizon" of the farm: meadows out to the hills, a
-// tree line and a ring of low hills in the haze, so the sky meets land and not the grass's edge.
+// The land beyond the fence, under a group "Horizon" of the farm: a tree line and a ring of low
+// hills in the haze, so the sky meets land and not a bare edge.
 // Only looks: nothing there has a collider, and nothing there is reached.
 namespace content::gameplay {
 

@@ -16,8 +16,8 @@ using engine::PrimitiveKind;
 // The glow is brighter than any lit colour, so it shines the same in sun and in shade; each
 // layer further out is fainter, a soft light pool round the ring.
 constexpr glm::vec4 kGlow{1.7f, 1.55f, 0.6f, 0.8f};
-constexpr glm::vec4 kHalo{1.7f, 1.5f, 0.5f, 0.28f};
-constexpr glm::vec4 kOuterHalo{1.7f, 1.45f, 0.45f, 0.14f};
+constexpr glm::vec4 kHalo{1.7f, 1.5f, 0.5f, 0.2f};
+constexpr glm::vec4 kOuterHalo{1.7f, 1.45f, 0.45f, 0.1f};
 constexpr glm::vec4 kBeam{1.6f, 1.45f, 0.6f, 0.16f};
 constexpr glm::vec4 kCore{1.8f, 1.7f, 1.0f, 0.3f};
 constexpr glm::vec4 kArrow{1.0f, 0.75f, 0.1f, 1.0f};

@@ -8,14 +8,14 @@ namespace engine {
 namespace {
 
 constexpr float kStrength = 0.5f;
-constexpr float kFadeHeight = 8.0f;      // gap over which the shadow fades to its faintest
-constexpr float kFaintest = 0.75f;       // a tree's crown still reads clearly on the grass
-constexpr float kStepTolerance = 0.05f;  // a top this far above the caster's foot still carries it
-constexpr float kHeightSpread = 0.15f;   // a tall thin caster (a post, a wall) spreads its shadow
-constexpr float kRowSpacing = 0.7f;      // discs of a row, in radii apart: an even band
-constexpr float kRowStrength = 0.6f;     // overlapping discs of a row add up to about one disc
-constexpr float kRowRadius = 0.2f;       // a rail's band is at least this wide each side
-constexpr int kMaxRow = 160;             // discs under one caster, however long
+constexpr float kFadeHeight = 8.0f;     // gap over which the shadow fades to its faintest
+constexpr float kFaintest = 0.75f;      // a tree's crown still reads clearly on the grass
+constexpr float kStepTolerance = 0.1f;  // a top this far above the caster's foot still carries it
+constexpr float kHeightSpread = 0.15f;  // a tall thin caster (a post, a wall) spreads its shadow
+constexpr float kRowSpacing = 1.0f;     // discs of a row, in radii apart: an even band
+constexpr float kRowStrength = 0.75f;   // overlapping discs of a row add up to about one disc
+constexpr float kRowRadius = 0.2f;      // a rail's band is at least this wide each side
+constexpr int kMaxRow = 64;             // discs under one caster, however long
 
 // Of the unit primitive, along its own axes.
 glm::vec3 HalfExtents(PrimitiveKind kind) {
@@ -54,7 +54,12 @@ void BlobShadowPlacer::Place(const std::vector<MeshInstance>& meshes,
     const float halfHeight = std::abs(m.world[0].y) * half.x + std::abs(m.world[1].y) * half.y +
                              std::abs(m.world[2].y) * half.z;
     const float foot = centre.y - halfHeight;
-    const std::optional<float> ground = GroundUnder(meshes, caster, centre, foot);
+    const glm::vec2 reach = glm::abs(Across(m.world[0])) * half.x +
+                            glm::abs(Across(m.world[1])) * half.y +
+                            glm::abs(Across(m.world[2])) * half.z;
+    const glm::vec2 middle(centre.x, centre.z);
+    const std::optional<float> ground =
+        GroundUnder(meshes, caster, centre, foot, {middle - reach, middle + reach});
     if (!ground) continue;
     const float gap = std::max(0.0f, foot - *ground);
     const float fade = std::clamp(1.0f - gap / kFadeHeight, kFaintest, 1.0f);
@@ -78,13 +83,20 @@ void BlobShadowPlacer::CollectGrounds(const std::vector<MeshInstance>& meshes) {
 }
 
 std::optional<float> BlobShadowPlacer::GroundUnder(const std::vector<MeshInstance>& meshes,
-                                                   size_t caster, glm::vec3 centre, float foot) {
+                                                   size_t caster, glm::vec3 centre, float foot,
+                                                   Footprint footprint) {
   std::optional<float> ground;
   for (Ground& candidate : grounds_) {
     if (candidate.mesh == caster || candidate.top > foot + kStepTolerance) continue;
     if (ground && candidate.top <= *ground) continue;
     if (centre.x < candidate.boundsMin.x || centre.x > candidate.boundsMax.x ||
         centre.z < candidate.boundsMin.y || centre.z > candidate.boundsMax.y)
+      continue;
+    // A top above the foot that fits within the caster is inside it (the floor of a box on
+    // stilts), not what it stands on.
+    if (candidate.top > foot &&
+        glm::all(glm::greaterThanEqual(candidate.boundsMin, footprint.min)) &&
+        glm::all(glm::lessThanEqual(candidate.boundsMax, footprint.max)))
       continue;
     if (!candidate.inverted) {
       candidate.toLocal = glm::inverse(meshes[candidate.mesh].world);

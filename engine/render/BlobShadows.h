@@ -27,8 +27,11 @@ class BlobShadowPlacer {
     bool inverted;
   };
   void CollectGrounds(const std::vector<MeshInstance>& meshes);
+  struct Footprint {
+    glm::vec2 min, max;  // the caster's box in world XZ
+  };
   std::optional<float> GroundUnder(const std::vector<MeshInstance>& meshes, size_t caster,
-                                   glm::vec3 centre, float foot);
+                                   glm::vec3 centre, float foot, Footprint footprint);
   static void Cover(const MeshInstance& caster, glm::vec3 halfExtents, glm::vec3 at, float height,
                     float strength, std::vector<BlobShadow>& out);
 

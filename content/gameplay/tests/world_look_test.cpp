@@ -36,7 +36,8 @@ Box BoxOf(const engine::MeshRenderer& mesh) {
   return {glm::vec3(world[3]), half};
 }
 
-// The shadows that lie under the caster: within its footprint, at or below its foot.
+// The shadows that lie under the caster: within its footprint, at or below its foot (or on the
+// top it is a little sunk into, as a bush in the meadow is).
 std::vector<engine::BlobShadow> ShadowsUnder(const engine::MeshRenderer& caster,
                                              const engine::RenderFrame& frame) {
   const Box box = BoxOf(caster);
@@ -45,7 +46,7 @@ std::vector<engine::BlobShadow> ShadowsUnder(const engine::MeshRenderer& caster,
   for (const engine::BlobShadow& shadow : frame.shadows)
     if (std::abs(shadow.groundPoint.x - box.centre.x) <= box.half.x + 0.01f &&
         std::abs(shadow.groundPoint.z - box.centre.z) <= box.half.z + 0.01f &&
-        shadow.groundPoint.y <= foot + 0.06f)
+        shadow.groundPoint.y <= foot + 0.101f)
       under.push_back(shadow);
   return under;
 }

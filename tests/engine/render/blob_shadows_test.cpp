@@ -148,7 +148,7 @@ TEST_F(BlobShadowTest, ALongCasterGetsARowOfDiscsEndToEnd) {
     }
     EXPECT_LE(first, c.widest);
     EXPECT_GE(last, length - c.widest);
-    EXPECT_LE(gap, 1.0f) << "neighbouring discs overlap, so the band is whole";
+    EXPECT_LE(gap, 1.0f + 1e-4f) << "neighbouring discs overlap, so the band is whole";
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(BlobShadowTest, AVeryLongRowIsBoundedAndStillWhole) {
   ASSERT_GT(shadows.size(), 10u);
   EXPECT_LE(shadows.size(), 160u);
   const float spacing = shadows[1].groundPoint.x - shadows[0].groundPoint.x;
-  EXPECT_LE(spacing, shadows[0].radius);
+  EXPECT_LE(spacing, shadows[0].radius * (1.0f + 1e-4f));
   EXPECT_LE(shadows.front().groundPoint.x, -45.0f);
   EXPECT_GE(shadows.back().groundPoint.x, 45.0f);
 }
