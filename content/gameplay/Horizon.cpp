@@ -11,26 +11,12 @@ namespace {
 using engine::PrimitiveKind;
 
 constexpr float kTurn = 6.2831853f;
-constexpr glm::vec4 kWoods{0.17f, 0.4f, 0.27f, 1.0f};
 constexpr glm::vec4 kHillGreen{0.38f, 0.6f, 0.38f, 1.0f};
 
 // A point on a ring round the farm, a little in or out by the wobble so the ring looks grown.
 glm::vec3 OnRing(float radius, float turn, float wobble) {
   const float r = radius + wobble * std::sin(turn * 7.0f * kTurn + 1.3f);
   return {r * std::cos(turn * kTurn), 0.0f, r * std::sin(turn * kTurn)};
-}
-
-// Dark pines standing close, their sizes varied by where they stand.
-void TreeLine(engine::GameObject& horizon) {
-  constexpr int kTrees = 36;
-  for (int i = 0; i < kTrees; ++i) {
-    const float turn = (static_cast<float>(i) + 0.5f * (i % 2)) / kTrees;
-    const float tall = 7.0f + 3.0f * std::sin(static_cast<float>(i) * 2.4f) * std::sin(turn * 9.0f);
-    glm::vec3 at = OnRing(86.0f, turn, 5.0f);
-    at.y = tall * 0.5f;
-    Prop(horizon, "FarTree" + std::to_string(i + 1), PrimitiveKind::Cone, kWoods,
-         {at, {0.6f * tall, tall, 0.6f * tall}});
-  }
 }
 
 // One ring of low hills in the haze, each just overlapping the next. Wide flat cones: standing on
@@ -41,7 +27,7 @@ void Hills(engine::GameObject& horizon) {
   constexpr float kRadius = 125.0f;
   for (int i = 0; i < kHills; ++i) {
     const float turn = static_cast<float>(i) / kHills;
-    const float height = 11.0f + 4.0f * std::sin(static_cast<float>(i) * 1.7f);
+    const float height = 8.0f + 3.0f * std::sin(static_cast<float>(i) * 1.7f);
     const float width = kTurn * kRadius / kHills * 1.15f;
     glm::vec3 at = OnRing(kRadius, turn, 6.0f);
     at.y = 0.5f * height;
@@ -54,7 +40,6 @@ void Hills(engine::GameObject& horizon) {
 
 void BuildHorizon(engine::GameObject& farm) {
   engine::GameObject& horizon = Group(farm, "Horizon");
-  TreeLine(horizon);
   Hills(horizon);
 }
 

@@ -112,7 +112,7 @@ TEST(GamePlayWorld, TheLooksAddedToTheFarmBlockNothing) {
       for (const char* part : {"Paint", "Panelling", "WallRail", "Window"})
         if (object.name.find(part) != std::string::npos) noCollider(object);
     });
-  EXPECT_GT(looked, 200);
+  EXPECT_GT(looked, 150);
 }
 
 }  // namespace
