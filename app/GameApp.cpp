@@ -17,6 +17,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "engine/tween/TweenSystem.h"
@@ -39,7 +40,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
-  content::StartBackgroundWork(*runtime_);
+  // The display is opened before any thread starts (see VideoSubsystem).
+  if (!options_.headless) video_ = std::make_unique<engine::VideoSubsystem>();
   if (!options_.headless) runtime_->service<engine::RenderSystem>().PreloadFont();
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
@@ -139,7 +141,12 @@ void GameApp::OpenOnlineServices() {
 }
 
 double GameApp::RunFrame() {
-  if (window_) return window_->Frame();
+  if (window_) {
+    const double seconds = window_->Frame();
+    if (!backgroundStarted_) content::StartBackgroundWork(*runtime_);
+    backgroundStarted_ = true;
+    return seconds;
+  }
   runtime_->RunFrame(options_.frameTime);
   return options_.frameTime;
 }
