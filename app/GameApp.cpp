@@ -142,10 +142,12 @@ void GameApp::OpenOnlineServices() {
 
 double GameApp::RunFrame() {
   if (window_) {
-    const double seconds = window_->Frame();
-    if (!backgroundStarted_) content::StartBackgroundWork(*runtime_);
-    backgroundStarted_ = true;
-    return seconds;
+    // Once the first frame is on screen (and reported), the work it did not need begins.
+    if (!backgroundStarted_ && runtime_->clock().frameCount > 0) {
+      content::StartBackgroundWork(*runtime_);
+      backgroundStarted_ = true;
+    }
+    return window_->Frame();
   }
   runtime_->RunFrame(options_.frameTime);
   return options_.frameTime;
