@@ -76,6 +76,8 @@ struct GlRenderer::CachedTexture {
 
 namespace {
 
+constexpr uint32_t kIndicesPerQuad = 6;  // as the draw data makes every quad
+
 const void* Offset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
@@ -108,20 +110,20 @@ void FloatAttribute(const GlApi& gl, GLuint index, int components, size_t stride
   gl.VertexAttribDivisor(index, divisor);
 }
 
-// An opaque, plain interface item over the whole screen (a menu's backdrop; the draw data
-// stretches such an item to the window's edges) hides the world: drawing the sky and the meshes
-// behind it would only cost time, most of all in a software GL.
-bool InterfaceHidesTheWorld(const std::vector<UiItem>& interface) {
+// An opaque, plain interface item over the whole screen: a menu's backdrop (the draw data
+// stretches such an item to the window's edges, as one quad).
+bool IsBackdrop(const UiItem& item) {
+  const auto* image = std::get_if<UiImage>(&item);
+  if (!image || (image->image && !image->image->empty()) || image->tint.a < 1.0f) return false;
   const glm::vec2 screen{InterfaceMapping::kReferenceWidth, InterfaceMapping::kReferenceHeight};
-  for (const UiItem& item : interface) {
-    const auto* backdrop = std::get_if<UiImage>(&item);
-    if (!backdrop || (backdrop->image && !backdrop->image->empty()) || backdrop->tint.a < 1.0f)
-      continue;
-    if (glm::all(glm::lessThanEqual(backdrop->rect.min, glm::vec2(0.0f))) &&
-        glm::all(glm::greaterThanEqual(backdrop->rect.max, screen)))
-      return true;
-  }
-  return false;
+  return glm::all(glm::lessThanEqual(image->rect.min, glm::vec2(0.0f))) &&
+         glm::all(glm::greaterThanEqual(image->rect.max, screen));
+}
+
+// A backdrop hides the world: drawing the sky and the meshes behind it would only cost time,
+// most of all in a software GL.
+bool InterfaceHidesTheWorld(const std::vector<UiItem>& interface) {
+  return std::any_of(interface.begin(), interface.end(), IsBackdrop);
 }
 
 }  // namespace
@@ -236,7 +238,11 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
 
   gl_.Viewport(0, 0, drawableSize.x, drawableSize.y);
   gl_.DepthMask(GL_TRUE);
-  gl_.ClearColor(frame.camera.skyColour.r, frame.camera.skyColour.g, frame.camera.skyColour.b, 1);
+  // A backdrop drawn first is the clear colour instead of a quad over every pixel.
+  const bool backdropFirst = !frame.interface.empty() && IsBackdrop(frame.interface.front());
+  const glm::vec3 clear = backdropFirst ? glm::vec3(std::get<UiImage>(frame.interface.front()).tint)
+                                        : frame.camera.skyColour;
+  gl_.ClearColor(clear.r, clear.g, clear.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.Disable(GL_CULL_FACE);  // mirrored objects and planes seen from below stay visible
   // A left-handed camera (the engine's +Z forward) mirrors the picture, and with it the winding
@@ -263,7 +269,7 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
   }
 
   gl_.Disable(GL_DEPTH_TEST);
-  DrawInterface(mapping);
+  DrawInterface(mapping, backdropFirst ? kIndicesPerQuad : 0);
   gl_.DepthMask(GL_TRUE);
   gl_.BindVertexArray(0);
   ForgetDeadTextures();
@@ -359,7 +365,8 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
   ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
+// The first `skipped` indices are not drawn (a backdrop already cleared to).
+void GlRenderer::DrawInterface(const InterfaceMapping& mapping, uint32_t skipped) {
   if (data_.uiBatches.empty()) return;
   gl_.UseProgram(uiProgram_->id);
   uiProgram_->Set("uScale", mapping.scale);
@@ -377,9 +384,12 @@ void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
          data_.uiIndices.data());
   gl_.ActiveTexture(GL_TEXTURE0);
   for (const UiBatch& batch : data_.uiBatches) {
+    const uint32_t first = std::max(batch.firstIndex, skipped);
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    if (first >= end) continue;
     gl_.BindTexture(GL_TEXTURE_2D, batch.image ? TextureFor(batch.image) : whiteTexture_);
-    gl_.DrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                     Offset(batch.firstIndex * sizeof(uint32_t)));
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
+                     Offset(first * sizeof(uint32_t)));
     ++stats_.drawCalls;
   }
 }

@@ -47,7 +47,7 @@ class GlRenderer {
   void DrawMeshBatches(bool blended);
   void DrawShadows(const RenderFrame& frame);
   void DrawParticles(const RenderFrame& frame);
-  void DrawInterface(const InterfaceMapping& mapping);
+  void DrawInterface(const InterfaceMapping& mapping, uint32_t skipped);
   const Program& Built(std::unique_ptr<Program>& program, const char* vertex, const char* fragment,
                        const char* name);
   void SetFrameUniforms(const Program& program) const;

@@ -167,6 +167,8 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
 
 HttpResponse Dispatch(const HttpRequest& request, const std::atomic<bool>& cancelled) {
   if (!(request.timeoutSeconds > 0.0)) return Failure("the time limit must be positive");
+  // An address left unset is common (no ad configuration at start): it needs no libcurl.
+  if (request.url.empty()) return Failure("not a valid address: ");
   UrlHandle url(Curl().url());
   if (!url) return Failure("cannot parse addresses");
   if (Curl().url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
