@@ -65,7 +65,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
 GameApp::~GameApp() {
   // The sound device may still be opening on its thread; SDL must outlive that.
-  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->WaitForDevice();
+  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->FinishOpening();
   driver_.reset();
   window_.reset();
   runtime_.reset();

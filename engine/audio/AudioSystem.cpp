@@ -89,6 +89,12 @@ void AudioSystem::WaitForDevice() {
   TakeOverDevice();
 }
 
+void AudioSystem::FinishOpening() {
+  if (!opening_.valid()) return;
+  opening_.wait();
+  TakeOverDevice();
+}
+
 void AudioSystem::TakeOverDevice() {
   mixer_ = opening_.get();
   deviceToCome_ = false;

@@ -51,6 +51,9 @@ class AudioSystem : public System {
   // Opens the device now if it is not yet opening, waits for it and takes it over, with the
   // voices asked for meanwhile whose clips are ready.
   void WaitForDevice();
+  // Waits for an opening already under way and takes the device over; starts none. For the end
+  // of a run: SDL must outlive the opening thread.
+  void FinishOpening();
   // Voices kept for the device or for their samples.
   size_t pendingVoices() const { return pending_.size(); }
 

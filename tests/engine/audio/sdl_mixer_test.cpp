@@ -222,6 +222,17 @@ TEST_F(WindowedAudioTest, TheDeviceOpensAfterTheFirstFrameAndTakesTheMusicAskedF
   EXPECT_EQ(audio.pendingVoices(), 0u);
 }
 
+// A run that ends before its first frame is over opens no device on the way out.
+TEST_F(WindowedAudioTest, ARunEndedBeforeItsFirstFrameOpensNoDevice) {
+  auto& audio = rt.service<engine::AudioSystem>();
+  audio.FinishOpening();
+  EXPECT_EQ(audio.mixer(), nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  rt.RunFrame(1.0 / 60);
+  audio.FinishOpening();  // the opening begun at the end of that frame is waited for
+  EXPECT_NE(audio.mixer(), nullptr);
+}
+
 // Clips made on first need (the game's synthesised sounds) may not be ready when a voice asks
 // for them: the voice waits, keeping its changes, and starts in the frame its samples are there,
 // in the order asked. One stopped meanwhile never sounds.
