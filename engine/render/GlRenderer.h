@@ -24,7 +24,7 @@ struct RenderStats {
 // primitive kind and shading; the far sides of closed ones left out), the sky where they leave it
 // uncovered, blob shadows, blended
 // meshes back to front, particles, then the interface. Throws
-// std::runtime_error when a shader does not build.
+// std::runtime_error when a shader does not build (each when it is first drawn with).
 class GlRenderer {
  public:
   explicit GlRenderer(std::shared_ptr<const Font> font = nullptr);
@@ -50,7 +50,10 @@ class GlRenderer {
   void DrawMeshBatches(bool blended);
   void DrawShadows(const RenderFrame& frame);
   void DrawParticles(const RenderFrame& frame);
-  void DrawInterface(const InterfaceMapping& mapping);
+  void DrawWorld(const RenderFrame& frame);
+  void DrawInterface(const InterfaceMapping& mapping, uint32_t skipped);
+  const Program& Built(std::unique_ptr<Program>& program, const char* vertex, const char* fragment,
+                       const char* name);
   void SetFrameUniforms(const Program& program) const;
   uint32_t TextureFor(const std::shared_ptr<const RgbaImage>& image);
   void ForgetDeadTextures();  // textures of pictures nobody holds any more
