@@ -113,7 +113,7 @@ void EnterYourName(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "EnterUrNamePanel",
                     {ui::TextChild("Title", "What is your name?", At(0, -120, 500, 60)),
-                     ui::ImageChild("NameInput", colours::kWhite, At(0, -20, 460, 70)),
+                     ui::ImageChild("NameInput", colours::kWhite, At(0, -20, 460, 76)),
                      ui::GrownButtonChild("YesButton", "Yes", At(-120, 100, 200, 76)),
                      ui::GrownButtonChild("NoButton", "No", At(120, 100, 200, 76))},
                     Look({640, 360}));

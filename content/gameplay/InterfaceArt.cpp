@@ -142,4 +142,41 @@ std::shared_ptr<const engine::Sprite> CoinPicture(int size) {
   });
 }
 
+std::shared_ptr<const engine::Sprite> BulbPicture(bool lit, int size) {
+  const float s = float(size);
+  const glm::vec4 glass =
+      lit ? glm::vec4(1.0f, 0.88f, 0.25f, 1.0f) : glm::vec4(0.6f, 0.57f, 0.45f, 1.0f);
+  const glm::vec4 shine =
+      lit ? glm::vec4(1.0f, 0.98f, 0.8f, 1.0f) : glm::vec4(0.72f, 0.7f, 0.6f, 1.0f);
+  const glm::vec4 backing{0.1f, 0.12f, 0.16f, 0.45f};
+  const glm::vec4 metal{0.62f, 0.64f, 0.7f, 1.0f};
+  return engine::Sprite::Generate(
+      lit ? "HintBulbLit" : "HintBulbDark", size, size, [=](int x, int y) {
+        const glm::vec2 p{x + 0.5f, y + 0.5f};
+        const glm::vec2 c{s * 0.5f, s * 0.42f};
+        const float rim = std::max(1.5f, s * 0.035f);
+        // A dark disc behind it, so that it reads over the sky; a lit bulb's glow on top of that.
+        glm::vec4 colour = Over(glm::vec4(0.0f), backing,
+                                Inside(glm::distance(p, glm::vec2(s * 0.5f)) - s * 0.48f));
+        if (lit) {
+          const float glow =
+              std::clamp(1.0f - (glm::distance(p, c) - s * 0.24f) / (s * 0.2f), 0.0f, 1.0f);
+          colour = Over(colour, glm::vec4(1.0f, 0.93f, 0.5f, 0.55f), glow * glow);
+        }
+        const std::array<glm::vec2, 4> neck = {
+            c + s * glm::vec2(-0.13f, 0.12f), c + s * glm::vec2(0.13f, 0.12f),
+            c + s * glm::vec2(0.1f, 0.28f), c + s * glm::vec2(-0.1f, 0.28f)};
+        const float glassDistance =
+            std::min(glm::distance(p, c) - s * 0.22f, PolygonDistance(p, neck));
+        colour =
+            Shape(colour, glassDistance, rim, glass, shine, p.y < c.y - s * 0.05f ? 0.55f : 0.0f);
+        const std::array<glm::vec2, 4> screw = {
+            c + s * glm::vec2(-0.1f, 0.27f), c + s * glm::vec2(0.1f, 0.27f),
+            c + s * glm::vec2(0.1f, 0.4f), c + s * glm::vec2(-0.1f, 0.4f)};
+        const bool thread = int((p.y - c.y) / (s * 0.045f)) % 2 == 0;
+        return Shape(colour, PolygonDistance(p, screw), rim,
+                     thread ? metal : glm::vec4(glm::vec3(metal) * 0.8f, 1.0f), metal, 0.0f);
+      });
+}
+
 }  // namespace content::gameplay

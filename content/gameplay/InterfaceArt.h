@@ -13,5 +13,7 @@ std::shared_ptr<const engine::Sprite> StarsPicture(int count, int width, int hei
 std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size);
 // A gold coin with a star stamped on it.
 std::shared_ptr<const engine::Sprite> CoinPicture(int size);
+// A light bulb on a round backing, lit (with a glow) or dark: the blinking hint button's looks.
+std::shared_ptr<const engine::Sprite> BulbPicture(bool lit, int size);
 
 }  // namespace content::gameplay

@@ -141,8 +141,8 @@ void Failed(engine::GameObject& canvas, UIManager& manager) {
 void Continue(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel = ui::MakePanel(
       canvas, "ContinuePanel",
-      {ui::ButtonChild("WatchVideo", "Watch video", At(-140, 110, 240, 70)),
-       ui::ButtonChild("CancelWatchVideo", "No, thanks", At(140, 110, 240, 70)),
+      {ui::ButtonChild("WatchVideo", "Watch video", At(-140, 110, 240)),
+       ui::ButtonChild("CancelWatchVideo", "No, thanks", At(140, 110, 240)),
        ui::TextChild("Title", "Time is up!", At(0, -140, 400, 60)),
        ui::TextChild("Offer", "Watch a short video for 50 more seconds.", At(0, -30, 560, 90))},
       Look({640, 400}));

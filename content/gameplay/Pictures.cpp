@@ -141,19 +141,4 @@ std::shared_ptr<const engine::Sprite> CrossHairPicture() {
   });
 }
 
-std::shared_ptr<const engine::Sprite> BulbPicture(bool lit) {
-  const glm::vec4 glass =
-      lit ? glm::vec4(1.0f, 0.9f, 0.3f, 1.0f) : glm::vec4(0.55f, 0.52f, 0.4f, 1.0f);
-  return engine::Sprite::Generate(lit ? "HintBulbLit" : "HintBulbDark", 48, 48,
-                                  [glass, lit](int x, int y) {
-                                    const glm::vec2 p{x + 0.5f, y + 0.5f};
-                                    if (glm::distance(p, {24.0f, 19.0f}) <= 13.0f) return glass;
-                                    if (p.x >= 18.0f && p.x < 30.0f && p.y >= 31.0f && p.y < 41.0f)
-                                      return glm::vec4(0.5f, 0.5f, 0.55f, 1.0f);
-                                    if (lit && glm::distance(p, {24.0f, 19.0f}) <= 20.0f)
-                                      return glm::vec4(1.0f, 0.95f, 0.6f, 0.35f);
-                                    return glm::vec4(0.0f);
-                                  });
-}
-
 }  // namespace content::gameplay
