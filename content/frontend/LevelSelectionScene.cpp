@@ -50,8 +50,9 @@ void BuildLevelSelection(engine::Scene& scene) {
   ui::MakeText(canvas, "Title", "Choose a chore", At(0, -270, 700, 80), 60);
   for (int level = 0; level < gameplay::LevelCount(); ++level)
     LevelButton(canvas, selection, level);
-  ui::MakeButton(canvas, "MainMenuBackBtn", "Back", {{110, 60}, {180, 76}, {0.0f, 0.0f}},
-                 gameplay::Call(selection, &LevelSelection::MainMenuBackBtn));
+  ui::MarkAsOtherAction(
+      ui::MakeButton(canvas, "MainMenuBackBtn", "Back", {{110, 60}, {180, 76}, {0.0f, 0.0f}},
+                     gameplay::Call(selection, &LevelSelection::MainMenuBackBtn)));
 }
 
 }  // namespace content::frontend

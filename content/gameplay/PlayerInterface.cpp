@@ -45,8 +45,9 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   built.timerText =
       &ui::MakeText(clock, "TimerText", "00:00", {{0.0f, 0.0f}, {160.0f, 60.0f}}, 40, kLight);
 
-  ui::MakeButton(panel, "OpenPausePanel", "II", {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
-                 Call(manager, &game::UIManager::OpenPausePanel));
+  ui::MarkAsOtherAction(ui::MakeButton(panel, "OpenPausePanel", "II",
+                                       {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
+                                       Call(manager, &game::UIManager::OpenPausePanel)));
 
   built.crossHair = &ui::MakeImage(panel, "CrossHair", kLight, {{0.0f, 0.0f}, {32.0f, 32.0f}},
                                    CrossHairPicture());
@@ -72,6 +73,7 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   engine::Button& wake = ui::MakeButton(panel, "WakeUpKidsBtn", "Wake up!",
                                         {{-220.0f, -230.0f}, {280.0f, 90.0f}, kBottomRight},
                                         Call(marker, &game::MarkerScript::WakeKidsUp));
+  ui::MarkAsMainAction(wake);
   wake.gameObject().SetActive(false);
   built.wakeUpKidsBtn = &wake;
 

@@ -172,10 +172,12 @@ void Controls(engine::GameObject& panel, game::SwitchCntrols& vehicleSwitch) {
   engine::Button& enter = ui::MakeButton(panel, "EnterCarBtn", "Drive",
                                          {{-220.0f, -230.0f}, {240.0f, 90.0f}, bottomRight},
                                          Call(vehicleSwitch, &game::SwitchCntrols::SwitchCamera));
+  ui::MarkAsMainAction(enter);
   enter.gameObject().SetActive(false);
   engine::Button& exit =
       ui::MakeButton(panel, "ExitCarBtn", "Get out", {{-200.0f, 150.0f}, {200.0f, 80.0f}, topRight},
                      Call(vehicleSwitch, &game::SwitchCntrols::OnExitBtn));
+  ui::MarkAsOtherAction(exit);
   exit.gameObject().SetActive(false);
   engine::VehicleControls& pedals = engine::AddVehicleControls(panel);
   pedals.gameObject().name = "VehicleUI";
