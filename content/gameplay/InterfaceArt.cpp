@@ -142,6 +142,63 @@ std::shared_ptr<const engine::Sprite> CoinPicture(int size) {
   });
 }
 
+std::shared_ptr<const engine::Sprite> BarnPicture(int width, int height) {
+  const glm::vec2 s{float(width), float(height)};
+  const glm::vec4 red{0.78f, 0.22f, 0.16f, 1.0f};
+  const glm::vec4 redLight{0.9f, 0.38f, 0.28f, 1.0f};
+  const glm::vec4 roof{0.42f, 0.2f, 0.12f, 1.0f};
+  const glm::vec4 trim{0.97f, 0.94f, 0.88f, 1.0f};
+  const glm::vec4 dark{0.3f, 0.12f, 0.08f, 1.0f};
+  return engine::Sprite::Generate("Barn", width, height, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    const float rim = std::max(2.0f, s.y * 0.02f);
+    const std::array<glm::vec2, 5> wall = {s * glm::vec2(0.1f, 0.42f), s * glm::vec2(0.5f, 0.12f),
+                                           s * glm::vec2(0.9f, 0.42f), s * glm::vec2(0.9f, 0.98f),
+                                           s * glm::vec2(0.1f, 0.98f)};
+    const std::array<glm::vec2, 6> roofLine = {
+        s * glm::vec2(0.03f, 0.47f), s * glm::vec2(0.5f, 0.03f), s * glm::vec2(0.97f, 0.47f),
+        s * glm::vec2(0.9f, 0.47f),  s * glm::vec2(0.5f, 0.13f), s * glm::vec2(0.1f, 0.47f)};
+    glm::vec4 colour = Shape(glm::vec4(0.0f), PolygonDistance(p, wall), rim, red, redLight,
+                             p.y < s.y * 0.5f ? 0.35f : 0.0f);
+    colour = Shape(colour, PolygonDistance(p, roofLine), rim, roof, roof, 0.0f);
+    // The door: a white frame with a cross brace on dark boards; the loft window above it.
+    const glm::vec2 doorMin = s * glm::vec2(0.33f, 0.6f), doorMax = s * glm::vec2(0.67f, 0.98f);
+    const std::array<glm::vec2, 4> door = {doorMin, glm::vec2(doorMax.x, doorMin.y), doorMax,
+                                           glm::vec2(doorMin.x, doorMax.y)};
+    colour = Shape(colour, PolygonDistance(p, door), s.x * 0.035f, dark, dark, 0.0f);
+    colour = Over(
+        colour, trim,
+        Inside(PolygonDistance(p, door)) * (1.0f - Inside(PolygonDistance(p, door) + s.x * 0.03f)));
+    auto brace = [&](glm::vec2 a, glm::vec2 b) {
+      const glm::vec2 span = b - a;
+      const float t = std::clamp(glm::dot(p - a, span) / glm::dot(span, span), 0.0f, 1.0f);
+      return glm::distance(p, a + t * span) - s.x * 0.015f;
+    };
+    if (p.x > doorMin.x && p.x < doorMax.x && p.y > doorMin.y && p.y < doorMax.y) {
+      colour = Over(colour, trim, Inside(brace(doorMin, doorMax)));
+      colour = Over(colour, trim, Inside(brace({doorMax.x, doorMin.y}, {doorMin.x, doorMax.y})));
+    }
+    const float loft = std::max(std::abs(p.x - s.x * 0.5f) - s.x * 0.08f,
+                                std::abs(p.y - s.y * 0.38f) - s.y * 0.07f);
+    return Shape(colour, loft, s.x * 0.02f, glm::vec4(0.95f, 0.8f, 0.35f, 1.0f), trim, 0.0f);
+  });
+}
+
+std::shared_ptr<const engine::Sprite> SunPicture(int size) {
+  const float s = float(size);
+  return engine::Sprite::Generate("Sun", size, size, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    const glm::vec2 c{s * 0.5f};
+    const glm::vec2 d = p - c;
+    // Twelve rays: a wavy disc behind the face.
+    const float angle = std::atan2(d.y, d.x);
+    const float rays = glm::length(d) - s * (0.4f + 0.07f * std::cos(angle * 12.0f));
+    glm::vec4 colour = Over(glm::vec4(0.0f), glm::vec4(1.0f, 0.85f, 0.35f, 0.8f), Inside(rays));
+    return Shape(colour, glm::length(d) - s * 0.3f, std::max(1.5f, s * 0.02f), kGold, kGoldLight,
+                 p.y < c.y ? 0.5f : 0.0f);
+  });
+}
+
 std::shared_ptr<const engine::Sprite> BulbPicture(bool lit, int size) {
   const float s = float(size);
   const glm::vec4 glass =

@@ -13,6 +13,10 @@ std::shared_ptr<const engine::Sprite> StarsPicture(int count, int width, int hei
 std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size);
 // A gold coin with a star stamped on it.
 std::shared_ptr<const engine::Sprite> CoinPicture(int size);
+// A red barn with a white-trimmed door and a hay loft: the loading screen's picture.
+std::shared_ptr<const engine::Sprite> BarnPicture(int width, int height);
+// A sun with short rays.
+std::shared_ptr<const engine::Sprite> SunPicture(int size);
 // A light bulb on a round backing, lit (with a glow) or dark: the blinking hint button's looks.
 std::shared_ptr<const engine::Sprite> BulbPicture(bool lit, int size);
 

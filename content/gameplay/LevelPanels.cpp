@@ -102,13 +102,13 @@ void Win(engine::GameObject& canvas, UIManager& manager) {
                                   {ui::ButtonChild("nextlvl", "Next level", At(0, 60)),
                                    ui::ButtonChild("Restart", "Restart", At(-150, 150, 240)),
                                    ui::ButtonChild("MainMenu", "Main menu", At(150, 150, 240)),
-                                   ui::Decoration("Stars", kWhite, At(0, -95, 360, 120)),
+                                   ui::Decoration("Stars", kWhite, At(0, -85, 460, 150)),
                                    ui::TitleChild("Title", "Well done!", At(0, -188, 400, 60))},
                                   Look({640, 480}));
   panel.button(0).onClick.AddListener(Call(manager, &UIManager::nextlvl));
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::Restart));
   panel.button(2).onClick.AddListener(Call(manager, &UIManager::MainMenu));
-  ShowPicture(panel, 3, StarsPicture(3, 360, 120));
+  ShowPicture(panel, 3, StarsPicture(3, 460, 150));
   ui::MarkAsMainAction(panel.button(0));
   ui::MarkAsOtherAction(panel.button(1));
   ui::MarkAsOtherAction(panel.button(2));
@@ -119,12 +119,12 @@ void Failed(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel = ui::MakePanel(canvas, "FailedPanel",
                                   {ui::ButtonChild("Restart", "Try again", At(0, 70)),
                                    ui::ButtonChild("MainMenu", "Main menu", At(0, 160)),
-                                   ui::Decoration("Badge", kWhite, At(0, -85, 150, 150)),
+                                   ui::Decoration("Badge", kWhite, At(0, -80, 190, 190)),
                                    ui::TitleChild("Title", "Level failed", At(0, -188, 400, 60))},
                                   Look({640, 480}));
   panel.button(0).onClick.AddListener(Call(manager, &UIManager::Restart));
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::MainMenu));
-  ShowPicture(panel, 2, TimeUpBadgePicture(150));
+  ShowPicture(panel, 2, TimeUpBadgePicture(190));
   ui::MarkAsMainAction(panel.button(0));
   ui::MarkAsOtherAction(panel.button(1));
   manager.FailedPanel = panel.root;
