@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/ui/WidgetRect.h"
+
 namespace engine {
 
 // How the 1280×720 reference interface sits in a window: scaled uniformly by the smaller of the two
@@ -18,6 +20,11 @@ struct InterfaceMapping {
 
   glm::vec2 ToReference(glm::vec2 windowPoint) const { return (windowPoint - offset) / scale; }
   glm::vec2 ToWindow(glm::vec2 referencePoint) const { return referencePoint * scale + offset; }
+  // The whole window in reference pixels: the reference screen and the bars beside it.
+  WidgetRect WindowInReference() const {
+    const glm::vec2 min = ToReference({0.0f, 0.0f});
+    return {min, ToReference(windowSize) - min};
+  }
 };
 
 }  // namespace engine

@@ -100,8 +100,7 @@ class Checker {
       : font_(font),
         mapping_(engine::InterfaceMapping::ForWindow(window)),
         rules_(rules),
-        window_{mapping_.ToReference({0.0f, 0.0f}),
-                mapping_.ToReference(window) - mapping_.ToReference({0.0f, 0.0f})} {}
+        window_(mapping_.WindowInReference()) {}
 
   std::vector<std::string> Run(const engine::UiSystem& ui) {
     engine::RenderFrame frame;
@@ -228,7 +227,11 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> LayoutFaults(const engine::UiSystem& ui, const engine::Font& font,
+std::vector<std::string> LayoutFaults(engine::UiSystem& ui, const engine::Font& font,
                                       glm::vec2 windowSize, const LayoutRules& rules) {
-  return Checker(font, windowSize, rules).Run(ui);
+  const engine::WidgetRect before = ui.screen();
+  ui.SetScreen(engine::InterfaceMapping::ForWindow(windowSize).WindowInReference());
+  std::vector<std::string> faults = Checker(font, windowSize, rules).Run(ui);
+  ui.SetScreen(before);
+  return faults;
 }

@@ -12,13 +12,14 @@ class UiSystem;
 // fault, each naming the widget's path: a text under the smallest readable height, a text that
 // runs out of its box or breaks inside a word, a control under the smallest tappable size, a
 // widget outside the window, two buttons or texts of one panel (or of the plain screen) on top
-// of each other. It goes through the same draw list and window mapping as the renderer.
+// of each other. It lays the canvases out over the window as a window of that size does, and goes
+// through the same draw list and window mapping as the renderer.
 struct LayoutRules {
   float smallestTextPixels = 14.0f;
   float smallestControlPixels = 44.0f;
 };
 
-std::vector<std::string> LayoutFaults(const engine::UiSystem& ui, const engine::Font& font,
+std::vector<std::string> LayoutFaults(engine::UiSystem& ui, const engine::Font& font,
                                       glm::vec2 windowSize, const LayoutRules& rules = {});
 
 // The window sizes the interface has to hold at: a laptop, a small phone, a full-HD screen and a
