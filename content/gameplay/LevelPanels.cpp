@@ -59,12 +59,12 @@ ui::PanelLook Look(glm::vec2 size) {
 // The objective panel sits low over a light shade, so the opening shot stays in view above it.
 void Objective(engine::GameObject& canvas, UIManager& manager,
                std::vector<std::string> descriptions) {
-  ui::PanelLook look = Look({900, 260});
-  look.body.offset = {0, 210};
+  ui::PanelLook look = Look({900, 280});
+  look.body.offset = {0, 200};
   look.backdrop = {0.0f, 0.0f, 0.0f, 0.12f};
   ui::Panel panel = ui::MakePanel(canvas, "ObjectivePanel",
-                                  {ui::TextChild("ObjectiveText", "", At(0, -5, 840, 120)),
-                                   ui::ButtonChild("OkButton", "OK", At(0, 80, 200)),
+                                  {ui::TextChild("ObjectiveText", "", At(0, -10, 840, 110)),
+                                   ui::ButtonChild("OkButton", "OK", At(0, 90, 200)),
                                    ui::TitleChild("Title", "Today's chore", At(0, -100, 400, 40))},
                                   look);
   auto& typewriter = panel.root->AddComponent<game::ObjectiveHandler>();
@@ -174,9 +174,9 @@ void Hint(engine::GameObject& canvas, UIManager& manager,
                     {ui::ImageChild("HintImages", glm::vec4(1.0f), At(0, -40, 384, 256)),
                      ui::GrownButtonChild("CoinsBtn", "250 coins", At(-150, 185, 260)),
                      ui::GrownButtonChild("WatchideoBtn", "Watch video", At(150, 185, 260)),
-                     ui::GrownButtonChild("BackBtn", "Back", At(270, -210, 130)),
-                     ui::TitleChild("Title", "Need a hint?", At(0, -210, 300, 50)),
-                     ui::ImageChild("CoinCounter", kCounterColour, At(-255, -210, 150, 56)),
+                     ui::GrownButtonChild("BackBtn", "Back", At(262, -198, 130)),
+                     ui::TitleChild("Title", "Need a hint?", At(0, -198, 300, 50)),
+                     ui::ImageChild("CoinCounter", kCounterColour, At(-255, -198, 150, 56)),
                      ui::ImageChild("HintTeaser", kCardColour, At(0, -40, 384, 256))},
                     Look({720, 520}));
   panel.child(0).SetActive(false);

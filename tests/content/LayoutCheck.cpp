@@ -124,6 +124,7 @@ class Checker {
       for (const auto* selectable : object.GetComponents<engine::Selectable>())
         if (seen.insert(selectable).second) CheckControl(*selectable, *draw.canvas);
     }
+    CheckInsidePanels();
     CheckOverlaps();
     return std::move(faults_);
   }
@@ -203,6 +204,20 @@ class Checker {
 
   void AddPiece(const GameObject& object, const WidgetRect& rect, const engine::Canvas& canvas) {
     pieces_.push_back({&object, rect, &canvas, LayerOf(object, canvas)});
+  }
+
+  // A panel's buttons, texts and pictures stay inside its body, clear of its frame.
+  void CheckInsidePanels() {
+    for (const Piece& piece : pieces_) {
+      if (!IsPanel(*piece.layer)) continue;
+      const GameObject& body = *piece.layer->FindChild("Body");
+      const engine::Placement placement = engine::PlacementOf(body);
+      float border = 0.0f;
+      if (const auto* image = body.GetComponent<engine::Image>())
+        border = image->frame.borderWidth * std::min(placement.scale.x, placement.scale.y);
+      if (!Inside(piece.rect, Grown(Grown(placement.screen(), -border), kSlack)))
+        Fault(*piece.object, "sticks out of its panel's body onto the frame or beyond");
+    }
   }
 
   void CheckOverlaps() {

@@ -115,6 +115,16 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndOnlyWhereItShows) {
        },
        {1280, 720},
        nullptr},
+      {"a button hanging over its panel's edge",
+       [](auto& c) {
+         ui::Panel panel = ui::MakePanel(
+             c, "Panel", {ui::ButtonChild("Close", "", {{340, -220}, {100, 76}})}, {});
+         panel.root->SetActive(true);
+         panel.child(0).SetActive(true);
+         panel.body->transform().localScale = glm::vec3(1.0f);
+       },
+       {1280, 720},
+       "Close: sticks out of its panel's body"},
       {"a panel left at half its size makes its letters too small",
        [](auto& c) {
          ui::Panel panel =
