@@ -31,20 +31,29 @@ void TidyScreen(engine::GameObject& canvas) {
   ui::MakeButton(canvas, "Ok", "OK", {{0, 0}, {200, 76}});
 }
 
+void SmallNote(engine::GameObject& canvas) {
+  ui::MakeText(canvas, "Note", "Hello", {{0, 0}, {300, 40}}, 22);
+}
+
+void ButtonPastTheRightEdge(engine::GameObject& canvas) {
+  ui::MakeButton(canvas, "Away", "", {{600, 0}, {200, 80}});
+}
+
+// A panel opened (its parts shown) with its body at `scale`.
+void OpenPanel(engine::GameObject& canvas, const std::vector<ui::PanelChild>& parts, float scale) {
+  ui::Panel panel = ui::MakePanel(canvas, "Panel", parts);
+  panel.root->SetActive(true);
+  for (size_t i = 0; i < parts.size(); ++i) panel.child(i).SetActive(true);
+  panel.body->transform().localScale = glm::vec3(scale);
+}
+
 TEST(LayoutCheck, FindsEachKindOfFaultAndOnlyWhereItShows) {
   const std::vector<Case> cases = {
       {"a tidy screen on a small phone", TidyScreen, {800, 480}, nullptr},
       {"a tidy screen on a tall phone", TidyScreen, {2400, 1080}, nullptr},
-      {"22 px letters read at 1280x720",
-       [](auto& c) {
-         ui::MakeText(c, "Note", "Hello", {{0, 0}, {300, 40}}, 22);
-       },
-       {1280, 720},
-       nullptr},
+      {"22 px letters read at 1280x720", SmallNote, {1280, 720}, nullptr},
       {"22 px letters shrink to 13.75 on a small phone",
-       [](auto& c) {
-         ui::MakeText(c, "Note", "Hello", {{0, 0}, {300, 40}}, 22);
-       },
+       SmallNote,
        {800, 480},
        "Note: text is 13.8 px high"},
       {"a 64 px button is too small on a small phone",
@@ -72,15 +81,11 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndOnlyWhereItShows) {
        {1280, 720},
        "a word of \"Watermelon\" is wider"},
       {"a button past the screen's right edge",
-       [](auto& c) {
-         ui::MakeButton(c, "Away", "", {{600, 0}, {200, 80}});
-       },
+       ButtonPastTheRightEdge,
        {1280, 720},
        "Away: reaches out of the window"},
       {"the same button inside a tall phone's wider window",
-       [](auto& c) {
-         ui::MakeButton(c, "Away", "", {{600, 0}, {200, 80}});
-       },
+       ButtonPastTheRightEdge,
        {2400, 1080},
        nullptr},
       {"a text over a picture beside it",
@@ -108,29 +113,19 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndOnlyWhereItShows) {
       {"a panel open over the screen's buttons covers them, as it should",
        [](auto& c) {
          ui::MakeButton(c, "Under", "", {{0, 0}, {200, 80}});
-         ui::Panel panel =
-             ui::MakePanel(c, "Panel", {ui::TextChild("Hi", "Hi", {{0, 0}, {200, 60}})});
-         panel.root->SetActive(true);
-         panel.body->transform().localScale = glm::vec3(1.0f);
+         OpenPanel(c, {ui::TextChild("Hi", "Hi", {{0, 0}, {200, 60}})}, 1.0f);
        },
        {1280, 720},
        nullptr},
       {"a button hanging over its panel's edge",
        [](auto& c) {
-         ui::Panel panel = ui::MakePanel(
-             c, "Panel", {ui::ButtonChild("Close", "", {{340, -220}, {100, 76}})}, {});
-         panel.root->SetActive(true);
-         panel.child(0).SetActive(true);
-         panel.body->transform().localScale = glm::vec3(1.0f);
+         OpenPanel(c, {ui::ButtonChild("Close", "", {{340, -220}, {100, 76}})}, 1.0f);
        },
        {1280, 720},
        "Close: sticks out of its panel's body"},
       {"a panel left at half its size makes its letters too small",
        [](auto& c) {
-         ui::Panel panel =
-             ui::MakePanel(c, "Panel", {ui::TextChild("Hi", "Hi", {{0, 0}, {200, 60}})});
-         panel.root->SetActive(true);
-         panel.body->transform().localScale = glm::vec3(0.5f);
+         OpenPanel(c, {ui::TextChild("Hi", "Hi", {{0, 0}, {200, 60}})}, 0.5f);
        },
        {800, 480},
        "Hi: text is 8.8 px high"},
