@@ -6,8 +6,10 @@
 namespace engine {
 
 // How the 1280×720 reference interface sits in a window: scaled uniformly by the smaller of the two
-// factors (width/1280, height/720) and centred, so nothing is stretched or cut off; a window of
-// another shape gets bars on two sides. Drawing and pointer hit-testing both use this one mapping.
+// factors (width/1280, height/720) and centred, so nothing is stretched or cut off. A window of
+// another shape has room beside the reference screen on two sides; the canvases span that too
+// (WindowInReference), so edge-anchored widgets reach the window's edges. Drawing and pointer
+// hit-testing both use this one mapping.
 struct InterfaceMapping {
   static constexpr float kReferenceWidth = 1280.0f;
   static constexpr float kReferenceHeight = 720.0f;
