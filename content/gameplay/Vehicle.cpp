@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleDrive.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/chores/RemoveJharian.h"
 #include "game/chores/SwitchCntrols.h"
 
@@ -165,6 +167,21 @@ game::SwitchCntrols& EnterZone(engine::GameObject& tractor) {
   return vehicleSwitch;
 }
 
+// Dark glass with light labels, like the hint button's backing: they read over grass and sky.
+engine::VehicleControlsLook PedalsLook() {
+  engine::VehicleControlsLook look;
+  look.buttonColour = {0.1f, 0.12f, 0.16f, 0.5f};
+  look.labelColour = {1.0f, 1.0f, 1.0f, 1.0f};
+  return look;
+}
+
+// The steering arrows are single marks: larger than the pedals' words.
+void ScaleArrowLabels(engine::VehicleControls& pedals) {
+  for (engine::Selectable* arrow : {pedals.left.get(), pedals.right.get()})
+    if (engine::GameObject* label = arrow ? arrow->gameObject().FindChild("Label") : nullptr)
+      label->GetComponent<engine::Text>()->fontSize = 60;
+}
+
 // The buttons and the two sets of on-screen controls, on the player's panel.
 void Controls(engine::GameObject& panel, game::SwitchCntrols& vehicleSwitch) {
   const glm::vec2 bottomRight{1.0f, 1.0f};
@@ -179,7 +196,8 @@ void Controls(engine::GameObject& panel, game::SwitchCntrols& vehicleSwitch) {
                      Call(vehicleSwitch, &game::SwitchCntrols::OnExitBtn));
   ui::MarkAsOtherAction(exit);
   exit.gameObject().SetActive(false);
-  engine::VehicleControls& pedals = engine::AddVehicleControls(panel);
+  engine::VehicleControls& pedals = engine::AddVehicleControls(panel, PedalsLook());
+  ScaleArrowLabels(pedals);
   pedals.gameObject().name = "VehicleUI";
   pedals.gameObject().SetActive(false);
 
