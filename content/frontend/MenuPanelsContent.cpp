@@ -39,14 +39,14 @@ void ShowPicture(engine::GameObject& button, std::shared_ptr<const engine::Sprit
 void Settings(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "SettingPanel",
-                    {ui::TitleChild("Title", "Settings", At(0, -170, 400, 60)),
-                     ui::ButtonChild("MusicButton", "", At(-120, -50, 96, 96)),
-                     ui::ButtonChild("EffectsButton", "", At(120, -50, 96, 96)),
-                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 80, 280, 76)),
-                     ui::ButtonChild("CloseSetting", "Close", At(0, 165, 200, 76)),
-                     ui::TextChild("MusicCaption", "Music", At(-120, 20, 200, 40)),
-                     ui::TextChild("EffectsCaption", "Effects", At(120, 20, 200, 40))},
-                    Look({600, 440}));
+                    {ui::TitleChild("Title", "Settings", At(0, -185, 400, 60)),
+                     ui::ButtonChild("MusicButton", "", At(-120, -90, 96, 96)),
+                     ui::ButtonChild("EffectsButton", "", At(120, -90, 96, 96)),
+                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 70, 280, 76)),
+                     ui::ButtonChild("CloseSetting", "Close", At(0, 160, 200, 76)),
+                     ui::TextChild("MusicCaption", "Music", At(-120, -15, 200, 36)),
+                     ui::TextChild("EffectsCaption", "Effects", At(120, -15, 200, 36))},
+                    Look({600, 460}));
   // Shown with the box: the switches and the information button.
   for (size_t i : {1, 2, 3}) panel.child(i).SetActive(true);
   menu.MusicButtonEnable = SwitchPicture("MusicButtonEnable", true, true);

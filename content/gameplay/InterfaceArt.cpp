@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+
+#include "content/level/Widgets.h"
+#include "engine/ui/Image.h"
 
 namespace content::gameplay {
 namespace {
@@ -140,6 +144,48 @@ std::shared_ptr<const engine::Sprite> CoinPicture(int size) {
     const float star = StarDistance(p, c + glm::vec2(0.0f, s * 0.02f), s * 0.24f);
     return Over(colour, glm::vec4(0.85f, 0.55f, 0.08f, 1.0f), Inside(star));
   });
+}
+
+namespace {
+
+// Distance to a segment with round ends of the given half width.
+float StrokeDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
+  const glm::vec2 span = b - a;
+  const float t = std::clamp(glm::dot(p - a, span) / glm::dot(span, span), 0.0f, 1.0f);
+  return glm::distance(p, a + t * span) - halfWidth;
+}
+
+// White strokes on a dark rim, from the distance to the nearest stroke.
+std::shared_ptr<const engine::Sprite> Mark(const std::string& name, int size,
+                                           const std::function<float(glm::vec2)>& distance) {
+  const float s = float(size);
+  return engine::Sprite::Generate(name, size, size, [=](int x, int y) {
+    const float d = distance(glm::vec2(x + 0.5f, y + 0.5f) / s) * s;
+    const glm::vec4 rim{0.12f, 0.1f, 0.08f, 0.6f};
+    return Over(Over(glm::vec4(0.0f), rim, Inside(d - s * 0.04f)), glm::vec4(1.0f), Inside(d));
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> PauseMarkPicture(int size) {
+  return Mark("PauseMark", size, [](glm::vec2 p) {
+    return std::min(StrokeDistance(p, {0.36f, 0.27f}, {0.36f, 0.73f}, 0.07f),
+                    StrokeDistance(p, {0.64f, 0.27f}, {0.64f, 0.73f}, 0.07f));
+  });
+}
+
+std::shared_ptr<const engine::Sprite> CloseMarkPicture(int size) {
+  return Mark("CloseMark", size, [](glm::vec2 p) {
+    return std::min(StrokeDistance(p, {0.35f, 0.33f}, {0.65f, 0.63f}, 0.05f),
+                    StrokeDistance(p, {0.65f, 0.33f}, {0.35f, 0.63f}, 0.05f));
+  });
+}
+
+void ShowMark(engine::Button& button, std::shared_ptr<const engine::Sprite> mark) {
+  auto& image = level::MakeFullScreen(button.gameObject(), "Mark").AddComponent<engine::Image>();
+  image.sprite = std::move(mark);
+  image.raycastTarget = false;
 }
 
 std::shared_ptr<const engine::Sprite> BarnPicture(int width, int height) {

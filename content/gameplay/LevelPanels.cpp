@@ -205,7 +205,7 @@ void RateUs(engine::GameObject& canvas, UIManager& manager) {
                     {ui::Decoration("stars", kWhite, At(0, -80, 400, 90)),
                      ui::GrownButtonChild("RateusNowBtn", "Rate now", At(0, 50)),
                      ui::GrownButtonChild("MaybLAterBtn", "Maybe later", At(0, 140)),
-                     ui::ButtonChild("BackBtn", "X", At(275, -185, 76, 76)),
+                     ui::ButtonChild("BackBtn", "", At(275, -185, 76, 76)),
                      ui::TitleChild("Title", "Enjoying the farm?", At(0, -185, 400, 50))},
                     // A little larger than the win panel it opens over, so it hides it whole.
                     Look({680, 500}));
@@ -224,6 +224,7 @@ void RateUs(engine::GameObject& canvas, UIManager& manager) {
   ui::MarkAsMainAction(panel.button(1));
   ui::MarkAsOtherAction(panel.button(2));
   ui::MarkAsOtherAction(panel.button(3));
+  ShowMark(panel.button(3), CloseMarkPicture(96));
   manager.RateUsPanel = panel.root;
 }
 

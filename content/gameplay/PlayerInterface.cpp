@@ -45,9 +45,11 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   built.timerText =
       &ui::MakeText(clock, "TimerText", "00:00", {{0.0f, 0.0f}, {160.0f, 60.0f}}, 40, kLight);
 
-  ui::MarkAsOtherAction(ui::MakeButton(panel, "OpenPausePanel", "II",
-                                       {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
-                                       Call(manager, &game::UIManager::OpenPausePanel)));
+  engine::Button& pause =
+      ui::MakeButton(panel, "OpenPausePanel", "", {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
+                     Call(manager, &game::UIManager::OpenPausePanel));
+  ui::MarkAsOtherAction(pause);
+  ShowMark(pause, PauseMarkPicture(96));
 
   built.crossHair = &ui::MakeImage(panel, "CrossHair", kLight, {{0.0f, 0.0f}, {32.0f, 32.0f}},
                                    CrossHairPicture());
