@@ -15,8 +15,6 @@ constexpr float kBarStart = 0.0f;
 void BuildLoading(engine::Scene& scene) {
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
   ui::MakeImage(canvas, "Sun", colours::kWhite, At(470, -250, 140, 140), gameplay::SunPicture(140));
-  ui::MakeImage(canvas, "Barn", colours::kWhite, At(-470, 200, 240, 220),
-                gameplay::BarnPicture(240, 220));
   ui::MakeText(canvas, "Title", "Off to the farm...", At(0, -120, 800, 90), 60);
   engine::Image& track =
       ui::MakeImage(canvas, "LoadingBar", {0.2f, 0.2f, 0.2f, 0.6f}, At(0, 60, 820, 44));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/gameplay/InterfaceArt.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,8 @@ engine::GameObject& MakeBackdropCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = level::MakeCanvas(scene, "Canvas");
   level::MakeFullScreen(canvas, "Sky").AddComponent<engine::Image>().color = colours::kSky;
   level::MakeImage(canvas, "Field", colours::kField, {{0, -90}, {1280, 180}, {0.5f, 1.0f}});
+  level::MakeImage(canvas, "Barn", colours::kWhite, {{100, -105}, {160, 150}, {0.0f, 1.0f}},
+                   gameplay::BarnPicture(160, 150));
   return canvas;
 }
 
