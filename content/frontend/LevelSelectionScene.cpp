@@ -47,6 +47,7 @@ void BuildLevelSelection(engine::Scene& scene) {
       gameplay::Call(selection, &LevelSelection::MainMenuBackBtn);
 
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  AddBarn(canvas);
   ui::MakeText(canvas, "Title", "Choose a chore", At(0, -270, 700, 80), 60);
   for (int level = 0; level < gameplay::LevelCount(); ++level)
     LevelButton(canvas, selection, level);

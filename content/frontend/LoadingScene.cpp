@@ -14,6 +14,7 @@ constexpr float kBarStart = 0.0f;
 
 void BuildLoading(engine::Scene& scene) {
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  AddBarn(canvas);
   ui::MakeImage(canvas, "Sun", colours::kWhite, At(470, -250, 140, 140), gameplay::SunPicture(140));
   ui::MakeText(canvas, "Title", "Off to the farm...", At(0, -120, 800, 90), 60);
   engine::Image& track =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/gameplay/InterfaceArt.h"
+#include "content/gameplay/PictureShelf.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -21,9 +22,12 @@ engine::GameObject& MakeBackdropCanvas(engine::Scene& scene) {
   engine::GameObject& canvas = level::MakeCanvas(scene, "Canvas");
   level::MakeFullScreen(canvas, "Sky").AddComponent<engine::Image>().color = colours::kSky;
   level::MakeImage(canvas, "Field", colours::kField, {{0, -90}, {1280, 180}, {0.5f, 1.0f}});
-  level::MakeImage(canvas, "Barn", colours::kWhite, {{100, -105}, {160, 150}, {0.0f, 1.0f}},
-                   gameplay::BarnPicture(160, 150));
   return canvas;
+}
+
+void AddBarn(engine::GameObject& backdrop) {
+  level::MakeImage(backdrop, "Barn", colours::kWhite, {{100, -105}, {160, 150}, {0.0f, 1.0f}},
+                   gameplay::BarnPicture(160, 150));
 }
 
 level::Box At(float x, float y, float w, float h) {
@@ -34,19 +38,20 @@ namespace {
 constexpr int kSwitchSize = 64;
 constexpr glm::vec4 kClear{0.0f};
 
-// A picture from a colour at any point inside it, averaged over 4×4 points in each pixel so that
-// its edges are smooth, as the rest of the interface's pictures are.
+// A picture from a colour at any point inside it, averaged over kSamples × kSamples points in each
+// pixel so that its edges are smooth, as the rest of the interface's pictures are.
+constexpr int kSamples = 2;
 std::shared_ptr<const engine::Sprite> Smooth(const std::string& name, int width, int height,
                                              const std::function<glm::vec4(float, float)>& at) {
-  return engine::Sprite::Generate(name, width, height, [&](int px, int py) {
+  return gameplay::GenerateOnce(name, width, height, [&](int px, int py) {
     glm::vec4 sum(0.0f);
-    for (int sy = 0; sy < 4; ++sy)
-      for (int sx = 0; sx < 4; ++sx) {
-        const glm::vec4 c =
-            at(float(px) + (float(sx) + 0.5f) / 4.0f, float(py) + (float(sy) + 0.5f) / 4.0f);
+    for (int sy = 0; sy < kSamples; ++sy)
+      for (int sx = 0; sx < kSamples; ++sx) {
+        const glm::vec4 c = at(float(px) + (float(sx) + 0.5f) / kSamples,
+                               float(py) + (float(sy) + 0.5f) / kSamples);
         sum += glm::vec4(glm::vec3(c) * c.a, c.a);
       }
-    sum /= 16.0f;
+    sum /= float(kSamples * kSamples);
     return sum.a > 0.0f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : kClear;
   });
 }

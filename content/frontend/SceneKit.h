@@ -23,8 +23,11 @@ inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Every scene that plays a sound holds a catalogue of the run's synthesised clips.
 void MakeClipCatalogue(engine::Scene& scene);
 
-// A canvas with the sky, a strip of field and a barn on it: the front end's common background.
+// A canvas with the sky and a strip of field: the front end's common background.
 engine::GameObject& MakeBackdropCanvas(engine::Scene& scene);
+// A barn on the backdrop's field, in its lower left corner. Not on the main menu: drawing it
+// would hold up the game's first frame.
+void AddBarn(engine::GameObject& backdrop);
 
 level::Box At(float x, float y, float w = 240.0f, float h = 70.0f);
 
