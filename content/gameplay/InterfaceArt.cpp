@@ -188,6 +188,15 @@ void ShowMark(engine::Button& button, std::shared_ptr<const engine::Sprite> mark
   image.raycastTarget = false;
 }
 
+std::shared_ptr<const engine::Sprite> PlayMarkPicture(int size) {
+  return Mark("PlayMark", size, [](glm::vec2 p) {
+    const std::array<glm::vec2, 3> triangle = {glm::vec2(0.4f, 0.3f), glm::vec2(0.72f, 0.5f),
+                                               glm::vec2(0.4f, 0.7f)};
+    const float ring = std::abs(glm::distance(p, glm::vec2(0.5f)) - 0.4f) - 0.05f;
+    return std::min(PolygonDistance(p, triangle), ring);
+  });
+}
+
 std::shared_ptr<const engine::Sprite> BarnPicture(int width, int height) {
   const glm::vec2 s{float(width), float(height)};
   const glm::vec4 red{0.78f, 0.22f, 0.16f, 1.0f};

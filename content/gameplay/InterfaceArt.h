@@ -22,6 +22,8 @@ std::shared_ptr<const engine::Sprite> SunPicture(int size);
 // (close).
 std::shared_ptr<const engine::Sprite> PauseMarkPicture(int size);
 std::shared_ptr<const engine::Sprite> CloseMarkPicture(int size);
+// A play mark (a triangle) in a ring: watching a video.
+std::shared_ptr<const engine::Sprite> PlayMarkPicture(int size);
 // Puts the mark on a button without a label, as its child "Mark" (taps pass through it).
 void ShowMark(engine::Button& button, std::shared_ptr<const engine::Sprite> mark);
 // A light bulb on a round backing, lit (with a glow) or dark: the blinking hint button's looks.

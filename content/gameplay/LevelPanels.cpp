@@ -40,12 +40,14 @@ void ShowPicture(const ui::Panel& panel, size_t index,
   image->color = kWhite;
 }
 
-// A coin in front of the button's price, the label moved over to make room.
-void AddCoin(engine::Button& button, float height) {
-  auto& coin = ui::MakeImage(button.gameObject(), "CoinIcon", kWhite,
+// A picture before the button's label (a coin before a price, a play mark before a video), the
+// label moved over to make room.
+void AddIcon(engine::Button& button, const std::string& name,
+             std::shared_ptr<const engine::Sprite> picture, float height = kButtonHeight) {
+  auto& icon = ui::MakeImage(button.gameObject(), name, kWhite,
                              {{height * 0.5f, -2.0f}, glm::vec2(height * 0.55f), {0.0f, 0.5f}},
-                             CoinPicture(64));
-  coin.raycastTarget = false;
+                             std::move(picture));
+  icon.raycastTarget = false;
   if (auto* label = button.gameObject().FindChild("Label"))
     label->GetComponent<engine::RectTransform>()->anchoredPosition.x = height * 0.3f;
 }
@@ -133,8 +135,8 @@ void Failed(engine::GameObject& canvas, UIManager& manager) {
 void Continue(engine::GameObject& canvas, UIManager& manager) {
   ui::Panel panel = ui::MakePanel(
       canvas, "ContinuePanel",
-      {ui::ButtonChild("WatchVideo", "Watch video", At(-140, 110, 240)),
-       ui::ButtonChild("CancelWatchVideo", "No, thanks", At(140, 110, 240)),
+      {ui::ButtonChild("WatchVideo", "Watch video", At(-150, 110, 280)),
+       ui::ButtonChild("CancelWatchVideo", "No, thanks", At(150, 110, 280)),
        ui::TitleChild("Title", "Time is up!", At(0, -140, 400, 60)),
        ui::TextChild("Offer", "Watch a short video for 50 more seconds.", At(0, -30, 560, 90))},
       Look({640, 400}));
@@ -142,6 +144,7 @@ void Continue(engine::GameObject& canvas, UIManager& manager) {
   panel.button(1).onClick.AddListener(Call(manager, &UIManager::CancelWatchVideo));
   ui::MarkAsMainAction(panel.button(0));
   ui::MarkAsOtherAction(panel.button(1));
+  AddIcon(panel.button(0), "VideoIcon", PlayMarkPicture(64));
   manager.ContinuePanel = panel.root;
 }
 
@@ -172,8 +175,8 @@ void Hint(engine::GameObject& canvas, UIManager& manager,
   ui::Panel panel =
       ui::MakePanel(canvas, "HintPanel",
                     {ui::ImageChild("HintImages", glm::vec4(1.0f), At(0, -40, 384, 256)),
-                     ui::GrownButtonChild("CoinsBtn", "250 coins", At(-150, 185, 260)),
-                     ui::GrownButtonChild("WatchideoBtn", "Watch video", At(150, 185, 260)),
+                     ui::GrownButtonChild("CoinsBtn", "250 coins", At(-155, 185, 280)),
+                     ui::GrownButtonChild("WatchideoBtn", "Watch video", At(155, 185, 280)),
                      ui::GrownButtonChild("BackBtn", "Back", At(262, -198, 130)),
                      ui::TitleChild("Title", "Need a hint?", At(0, -198, 300, 50)),
                      ui::ImageChild("CoinCounter", kCounterColour, At(-255, -198, 150, 56)),
@@ -193,7 +196,8 @@ void Hint(engine::GameObject& canvas, UIManager& manager,
   ui::MarkAsMainAction(panel.button(1));
   ui::MarkAsMainAction(panel.button(2));
   ui::MarkAsOtherAction(panel.button(3));
-  AddCoin(panel.button(1), kButtonHeight);
+  AddIcon(panel.button(1), "CoinIcon", CoinPicture(64));
+  AddIcon(panel.button(2), "VideoIcon", PlayMarkPicture(64));
   CoinCounterOn(panel.child(5), record);
   TeaserOn(panel.child(6), panel.child(0));
   manager.HintPanel = panel.root;
