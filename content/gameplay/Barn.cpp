@@ -9,9 +9,14 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
+constexpr float kWallHeight = 4.6f;
+// Brighter than a colour: most of the barn's inside sees only the sky's light.
+constexpr RoomLook kInsideLook{
+    {1.05f, 0.8f, 0.55f, 1.0f}, {0.8f, 0.54f, 0.34f, 1.0f}, 1.2f, kWallHeight};
+
 void HayBale(engine::GameObject& parent, const std::string& name, glm::vec3 at, float yaw) {
   Place place{at + glm::vec3(0.0f, 0.45f, 0.0f), {1.4f, 0.9f, 0.9f}, {0.0f, yaw, 0.0f}};
-  Block(parent, name, colour::kHay, place);
+  CastsShadow(Block(parent, name, colour::kHay, place));
 }
 
 // White boards crossed over a closed door or loft hatch, the barn's look.
@@ -34,7 +39,7 @@ void CrossedBoards(engine::GameObject& barn, const std::string& name, glm::vec3 
 void BuildBarn(engine::GameObject& farm) {
   engine::GameObject& barn = Group(farm, "Barn", layout::kBarn, -90.0f);
   const glm::vec2 half{6.0f, 5.0f};
-  const float height = 4.6f;
+  const float height = kWallHeight;
   Prop(barn, "Floor", PrimitiveKind::Cube, colour::kStraw,
        {{0.0f, 0.03f, 0.0f}, {2.0f * half.x - 0.1f, 0.04f, 2.0f * half.y - 0.1f}});
   WallSpec wall{WallSpec::Axis::X, -half.y + 0.15f, -half.x, half.x, height, 0.3f,
@@ -54,26 +59,39 @@ void BuildBarn(engine::GameObject& farm) {
 
   // Door leaves swung open to either side, and the loft hatch above.
   for (int s : {-1, 1})
-    Prop(barn, s < 0 ? "DoorLeftLeaf" : "DoorRightLeaf", PrimitiveKind::Cube, colour::kBarnRed,
-         {{s * 3.0f, 1.8f, -half.y - 0.05f}, {2.0f, 3.6f, 0.1f}});
+    CastsShadow(Prop(barn, s < 0 ? "DoorLeftLeaf" : "DoorRightLeaf", PrimitiveKind::Cube,
+                     colour::kBarnRed, {{s * 3.0f, 1.8f, -half.y - 0.05f}, {2.0f, 3.6f, 0.1f}}));
   CrossedBoards(barn, "LoftHatch", {0.0f, 5.0f, -half.y - 0.1f}, {1.6f, 1.2f});
   Prop(barn, "DoorTrim", PrimitiveKind::Cube, colour::kTrim,
        {{0.0f, 3.7f, -half.y - 0.08f}, {4.4f, 0.2f, 0.06f}});
 
   engine::GameObject& inside = Group(barn, "Inside");
-  Block(inside, "StallWall", colour::kWood, {{2.5f, 0.6f, 1.5f}, {0.15f, 1.2f, 6.0f}});
-  Block(inside, "Trough", colour::kDarkWood, {{4.5f, 0.35f, 4.2f}, {2.2f, 0.7f, 0.7f}});
+  // Bare planks inside, darker boards below, and a window high in the back and in each side.
+  const float t = 0.3f;
+  PaintRoom(inside, {-half.x + t, -half.y + t}, {half.x - t, half.y - t}, kInsideLook,
+            {&doors, nullptr, nullptr, nullptr});
+  const WindowLook window{t, {1.0f, 0.8f}, glm::vec4(0.0f)};
+  const glm::vec3 north{0.0f, 0.0f, 1.0f};
+  const glm::vec3 east{1.0f, 0.0f, 0.0f};
+  for (int s : {-1, 1})
+    Window(barn, s < 0 ? "BackWindowWest" : "BackWindowEast", {s * 3.0f, 2.8f, half.y}, -north,
+           window);
+  Window(barn, "SouthWindow", {-half.x, 2.8f, 0.0f}, east, window);
+  Window(barn, "NorthWindow", {half.x, 2.8f, 0.0f}, -east, window);
+  CastsShadow(Block(inside, "StallWall", colour::kWood, {{2.5f, 0.6f, 1.5f}, {0.15f, 1.2f, 6.0f}}));
+  CastsShadow(
+      Block(inside, "Trough", colour::kDarkWood, {{4.5f, 0.35f, 4.2f}, {2.2f, 0.7f, 0.7f}}));
   HayBale(inside, "HayBale1", {-4.2f, 0.0f, 3.4f}, 0.0f);
   HayBale(inside, "HayBale2", {-4.2f, 0.9f, 3.4f}, 8.0f);
   HayBale(inside, "HayBale3", {-2.6f, 0.0f, 3.6f}, -5.0f);
-  Prop(inside, "Pitchfork", PrimitiveKind::Cylinder, colour::kWood,
-       {{-5.4f, 1.1f, -2.0f}, {0.06f, 1.1f, 0.06f}, {0.0f, 0.0f, 12.0f}});
+  CastsShadow(Prop(inside, "Pitchfork", PrimitiveKind::Cylinder, colour::kWood,
+                   {{-5.4f, 1.1f, -2.0f}, {0.06f, 1.1f, 0.06f}, {0.0f, 0.0f, 12.0f}}));
 
   // Outside, by the doors.
   HayBale(barn, "HayBale4", {-4.4f, 0.0f, -half.y - 1.6f}, 20.0f);
   HayBale(barn, "HayBale5", {4.6f, 0.0f, -half.y - 1.4f}, -12.0f);
-  Prop(barn, "WaterBarrel", PrimitiveKind::Cylinder, colour::kWood,
-       {{5.4f, 0.5f, -half.y - 0.7f}, {0.8f, 0.5f, 0.8f}});
+  CastsShadow(Prop(barn, "WaterBarrel", PrimitiveKind::Cylinder, colour::kWood,
+                   {{5.4f, 0.5f, -half.y - 0.7f}, {0.8f, 0.5f, 0.8f}}));
 }
 
 }  // namespace content::gameplay

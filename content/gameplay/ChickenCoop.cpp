@@ -15,8 +15,8 @@ void LowFence(engine::GameObject& coop, const std::string& name, glm::vec3 from,
   const float yaw = glm::degrees(std::atan2(span.x, span.z));
   engine::GameObject& fence = Group(coop, name, from);
   fence.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
-  Prop(fence, "Rail", PrimitiveKind::Cube, colour::kTrim,
-       {{0.0f, 0.55f, length * 0.5f}, {0.08f, 0.1f, length}});
+  CastsShadow(Prop(fence, "Rail", PrimitiveKind::Cube, colour::kTrim,
+                   {{0.0f, 0.55f, length * 0.5f}, {0.08f, 0.1f, length}}));
   const int pickets = static_cast<int>(length / 0.5f);
   for (int i = 0; i <= pickets; ++i)
     Prop(fence, "Picket" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kTrim,
@@ -35,7 +35,7 @@ void BuildChickenCoop(engine::GameObject& farm) {
     Prop(house, "Stilt" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kDarkWood,
          {{(i % 2 ? 1.0f : -1.0f) * 1.1f, 0.35f, (i / 2 ? 1.0f : -1.0f) * 1.3f},
           {0.15f, 0.7f, 0.15f}});
-  Block(house, "Box", colour::kRoofRed, {{0.0f, 1.45f, 0.0f}, {2.4f, 1.5f, 2.8f}});
+  CastsShadow(Block(house, "Box", colour::kRoofRed, {{0.0f, 1.45f, 0.0f}, {2.4f, 1.5f, 2.8f}}));
   Prop(house, "Roof", PrimitiveKind::Cube, colour::kDarkWood,
        {{0.1f, 2.35f, 0.0f}, {2.9f, 0.15f, 3.2f}, {0.0f, 0.0f, -14.0f}});
   Prop(house, "Hatch", PrimitiveKind::Cube, colour::kDarkWood,
@@ -54,7 +54,8 @@ void BuildChickenCoop(engine::GameObject& farm) {
   LowFence(coop, "FenceWestB", {-half, 0.0f, 1.3f}, {-half, 0.0f, half});
   Prop(coop, "Ground", PrimitiveKind::Cube, colour::kPath,
        {{0.0f, 0.02f, 0.0f}, {2 * half, 0.02f, 2 * half}});
-  Block(coop, "FeedTrough", colour::kDarkWood, {{-1.2f, 0.2f, 2.6f}, {2.0f, 0.4f, 0.5f}});
+  CastsShadow(
+      Block(coop, "FeedTrough", colour::kDarkWood, {{-1.2f, 0.2f, 2.6f}, {2.0f, 0.4f, 0.5f}}));
   Prop(coop, "Grain", PrimitiveKind::Cube, colour::kHay,
        {{-1.2f, 0.41f, 2.6f}, {1.8f, 0.03f, 0.35f}});
 }

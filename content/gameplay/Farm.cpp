@@ -5,6 +5,7 @@
 
 #include "content/gameplay/Buildings.h"
 #include "content/gameplay/FarmLayout.h"
+#include "content/gameplay/Horizon.h"
 #include "content/gameplay/Props.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,8 @@ namespace {
 using engine::PrimitiveKind;
 namespace colour = palette;
 
+constexpr glm::vec4 kCabbageHead{0.5f, 0.74f, 0.36f, 1.0f};
+
 void Ground(engine::GameObject& farm) {
   engine::GameObject& ground = Group(farm, "Ground");
   // Solid only inside the fence, where the player can go: the walkable area (and the navigation
@@ -23,7 +26,8 @@ void Ground(engine::GameObject& farm) {
   const float walkable = 2.0f * layout::kFenceHalfSize + 4.0f;
   solid.size = {walkable, 1.0f, walkable};
   solid.center = {0.0f, -0.5f, 0.0f};
-  Prop(ground, "Grass", PrimitiveKind::Plane, colour::kGrass, {{}, {16.0f, 1.0f, 16.0f}});
+  // Out to where the haze has swallowed it, so the land fades into the sky with no edge.
+  Prop(ground, "Grass", PrimitiveKind::Plane, colour::kGrass, {{}, {40.0f, 1.0f, 40.0f}});
   // Paths from the farmhouse door to the yard, the barn, the coop and the field.
   const glm::vec3 door = layout::kFarmhouse + glm::vec3(layout::kFrontDoorX, 0.0f, -5.5f);
   const std::array<glm::vec3, 4> ends = {
@@ -56,8 +60,9 @@ void Fence(engine::GameObject& farm) {
     // Local +x runs along the side; the side stands at local z = half.
     const int posts = static_cast<int>(2.0f * half / spacing);
     for (int i = 0; i <= posts; ++i)
-      Prop(line, "Post" + std::to_string(++post), PrimitiveKind::Cube, colour::kDarkWood,
-           {{-half + i * spacing, 0.6f, half}, {0.2f, 1.2f, 0.2f}});
+      CastsShadow(Prop(line, "Post" + std::to_string(++post), PrimitiveKind::Cube,
+                       colour::kDarkWood, {{-half + i * spacing, 0.6f, half}, {0.2f, 1.2f, 0.2f}}));
+    // The posts' shadows stand for the fence's: a band under rails this long is too dear.
     for (float y : {0.5f, 0.95f})
       Prop(line, y < 0.7f ? "LowRail" : "HighRail", PrimitiveKind::Cube, colour::kWood,
            {{0.0f, y, half}, {2.0f * half, 0.12f, 0.08f}});
@@ -112,7 +117,22 @@ void Trees(engine::GameObject& farm) {
   }
 }
 
-// Ploughed soil with furrows; the crops themselves belong to the level that cuts them.
+// Rows of cabbages on the east end of the field, clear of the crop level's lanes and of the
+// sprinklers, so the field is a field on every level. Only looks: the player walks through.
+void Cabbages(engine::GameObject& field, glm::vec2 half) {
+  engine::GameObject& patch = Group(field, "CabbagePatch", {half.x - 3.0f, 0.0f, 0.0f});
+  int n = 0;
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 7; ++row) {
+      const glm::vec3 at{-1.6f + 1.6f * column, 0.0f, -6.0f + 2.0f * row};
+      const float size = 0.85f + 0.15f * static_cast<float>((column * 7 + row * 3) % 4) / 3.0f;
+      engine::GameObject& cabbage = Group(patch, "Cabbage" + std::to_string(++n), at);
+      CastsShadow(Prop(cabbage, "Head", PrimitiveKind::Sphere, kCabbageHead,
+                       {{0.0f, 0.22f * size, 0.0f}, {0.75f * size, 0.5f * size, 0.75f * size}}));
+    }
+}
+
+// Ploughed soil with furrows; the crops that are cut belong to the level that cuts them.
 void Field(engine::GameObject& farm) {
   engine::GameObject& field = Group(farm, "Field", layout::kField);
   const glm::vec2 half = layout::kFieldHalfSize;
@@ -124,12 +144,13 @@ void Field(engine::GameObject& farm) {
     Prop(field, "Furrow" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kDarkSoil,
          {{0.0f, 0.06f, z}, {2 * half.x - 1.0f, 0.06f, 0.5f}});
   }
+  Cabbages(field, half);
   engine::GameObject& scarecrow = Group(field, "Scarecrow", {half.x + 1.5f, 0.0f, half.y - 1.5f});
   Block(scarecrow, "Pole", colour::kWood, {{0.0f, 1.0f, 0.0f}, {0.12f, 2.0f, 0.12f}});
   Prop(scarecrow, "Arms", PrimitiveKind::Cube, colour::kWood,
        {{0.0f, 1.5f, 0.0f}, {1.6f, 0.1f, 0.1f}});
-  Prop(scarecrow, "Shirt", PrimitiveKind::Cube, colour::kBlanketBlue,
-       {{0.0f, 1.35f, 0.0f}, {0.6f, 0.6f, 0.3f}});
+  CastsShadow(Prop(scarecrow, "Shirt", PrimitiveKind::Cube, colour::kBlanketBlue,
+                   {{0.0f, 1.35f, 0.0f}, {0.6f, 0.6f, 0.3f}}));
   Prop(scarecrow, "Head", PrimitiveKind::Sphere, colour::kStraw,
        {{0.0f, 2.05f, 0.0f}, glm::vec3(0.4f)});
   Prop(scarecrow, "Hat", PrimitiveKind::Cone, colour::kDarkWood,
@@ -159,7 +180,7 @@ void Pond(engine::GameObject& farm) {
 
 void Well(engine::GameObject& farm) {
   engine::GameObject& well = Group(farm, "Well", layout::kWell);
-  Block(well, "Wall", colour::kStone, {{0.0f, 0.45f, 0.0f}, {1.6f, 0.9f, 1.6f}});
+  CastsShadow(Block(well, "Wall", colour::kStone, {{0.0f, 0.45f, 0.0f}, {1.6f, 0.9f, 1.6f}}));
   Prop(well, "Water", PrimitiveKind::Cylinder, colour::kWater,
        {{0.0f, 0.91f, 0.0f}, {1.2f, 0.01f, 1.2f}});
   for (int s : {-1, 1})
@@ -178,12 +199,14 @@ void Pasture(engine::GameObject& farm) {
   engine::GameObject& pasture = Group(farm, "Pasture", layout::kPasture);
   Prop(pasture, "Meadow", PrimitiveKind::Plane, colour::kMeadow,
        {{0.0f, 0.02f, 0.0f}, {2.0f, 1.0f, 3.0f}});
-  Block(pasture, "Trough", colour::kDarkWood, {{-6.0f, 0.3f, 8.0f}, {2.4f, 0.6f, 0.8f}});
+  CastsShadow(
+      Block(pasture, "Trough", colour::kDarkWood, {{-6.0f, 0.3f, 8.0f}, {2.4f, 0.6f, 0.8f}}));
   Prop(pasture, "TroughWater", PrimitiveKind::Cube, colour::kWater,
        {{-6.0f, 0.61f, 8.0f}, {2.2f, 0.02f, 0.6f}});
   for (int i = 0; i < 5; ++i)
-    Prop(pasture, "Bush" + std::to_string(i + 1), PrimitiveKind::Sphere, colour::kLeaves,
-         {{8.0f - 1.3f * i, 0.5f, -13.0f + 0.6f * (i % 2)}, {1.6f, 1.1f, 1.4f}});
+    CastsShadow(Prop(pasture, "Bush" + std::to_string(i + 1), PrimitiveKind::Sphere,
+                     colour::kLeaves,
+                     {{8.0f - 1.3f * i, 0.5f, -13.0f + 0.6f * (i % 2)}, {1.6f, 1.1f, 1.4f}}));
 }
 
 void Sun(engine::GameObject& farm) {
@@ -200,6 +223,7 @@ engine::GameObject& BuildFarm(engine::Scene& scene) {
   engine::GameObject& farm = scene.Create("Farm");
   Sun(farm);
   Ground(farm);
+  BuildHorizon(farm);
   Fence(farm);
   Trees(farm);
   Field(farm);

@@ -1,6 +1,7 @@
 #include "content/gameplay/Marker.h"
 
 #include <cmath>
+#include <string>
 
 #include "content/gameplay/Props.h"
 #include "engine/animation/Animation.h"
@@ -12,8 +13,15 @@ namespace {
 
 using engine::PrimitiveKind;
 
-constexpr glm::vec4 kGlow{1.0f, 0.92f, 0.35f, 0.7f};
+// The glow is brighter than any lit colour, so it shines the same in sun and in shade; each
+// layer further out is fainter, a soft light pool round the ring.
+constexpr glm::vec4 kGlow{1.7f, 1.55f, 0.6f, 0.8f};
+constexpr glm::vec4 kHalo{1.7f, 1.5f, 0.5f, 0.2f};
+constexpr glm::vec4 kOuterHalo{1.7f, 1.45f, 0.45f, 0.1f};
+constexpr glm::vec4 kBeam{1.6f, 1.45f, 0.6f, 0.16f};
+constexpr glm::vec4 kCore{1.8f, 1.7f, 1.0f, 0.3f};
 constexpr glm::vec4 kArrow{1.0f, 0.75f, 0.1f, 1.0f};
+constexpr float kRingHeight = -0.82f;  // just above the ground under the marker's centre
 
 // The arrow turns once every two seconds and bobs up and down.
 std::shared_ptr<engine::AnimationClip> Bobbing() {
@@ -28,18 +36,28 @@ std::shared_ptr<engine::AnimationClip> Bobbing() {
       engine::WrapMode::Loop, engine::PoseMode::Additive);
 }
 
-// The ring on the ground breathes in and out once a second, so the eye finds it.
-std::shared_ptr<engine::AnimationClip> Pulsing() {
+// A flat disc on the ground that breathes in and out once a second, so the eye finds it; `phase`
+// (in turns) sets it against the others.
+std::shared_ptr<engine::AnimationClip> Pulsing(const std::string& name, float radius, float height,
+                                               float phase) {
   return engine::AnimationClip::Procedural(
-      "MarkerPulse", 1.0f,
-      [](float t) {
-        const float grow = 1.0f + 0.12f * std::sin(t * 6.2831853f);
+      name, 1.0f,
+      [radius, height, phase](float t) {
+        const float grow = 1.0f + 0.12f * std::sin((t + phase) * 6.2831853f);
         engine::Pose pose;
-        pose.position = {0.0f, -0.82f, 0.0f};
-        pose.scale = {1.8f * grow, 0.02f, 1.8f * grow};
+        pose.position = {0.0f, height, 0.0f};
+        pose.scale = {radius * grow, 0.02f, radius * grow};
         return pose;
       },
       engine::WrapMode::Loop, engine::PoseMode::Absolute);
+}
+
+void Disc(engine::GameObject& marker, const std::string& name, glm::vec4 colour, float radius,
+          float height, float phase) {
+  engine::GameObject& disc = Prop(marker, name, PrimitiveKind::Cylinder, colour,
+                                  {{0.0f, height, 0.0f}, {radius, 0.02f, radius}});
+  disc.AddComponent<engine::Animation>().clip =
+      Pulsing("MarkerPulse" + name, radius, height, phase);
 }
 
 }  // namespace
@@ -50,11 +68,13 @@ game::MarkerScript& BuildMarker(engine::Scene& scene) {
   auto& zone = marker.AddComponent<engine::BoxCollider>();
   zone.isTrigger = true;
   zone.size = {2.0f, 2.0f, 2.0f};
-  engine::GameObject& ring = Prop(marker, "Ring", PrimitiveKind::Cylinder, kGlow,
-                                  {{0.0f, -0.82f, 0.0f}, {1.8f, 0.02f, 1.8f}});
-  ring.AddComponent<engine::Animation>().clip = Pulsing();
-  Prop(marker, "Beam", PrimitiveKind::Cylinder, glm::vec4(1.0f, 0.9f, 0.4f, 0.18f),
-       {{0.0f, 0.2f, 0.0f}, {0.9f, 1.15f, 0.9f}});
+  Disc(marker, "Ring", kGlow, 1.8f, kRingHeight, 0.0f);
+  // The halos swell as the ring shrinks: the light seems to breathe out of it.
+  Disc(marker, "Halo", kHalo, 2.8f, kRingHeight - 0.02f, 0.5f);
+  Disc(marker, "OuterHalo", kOuterHalo, 3.8f, kRingHeight - 0.04f, 0.5f);
+  Prop(marker, "Beam", PrimitiveKind::Cylinder, kBeam, {{0.0f, 0.2f, 0.0f}, {0.9f, 1.15f, 0.9f}});
+  Prop(marker, "BeamCore", PrimitiveKind::Cylinder, kCore,
+       {{0.0f, 0.2f, 0.0f}, {0.35f, 1.15f, 0.35f}});
   engine::GameObject& arrow = Group(marker, "Arrow", {0.0f, 1.9f, 0.0f});
   Prop(arrow, "Head", PrimitiveKind::Cone, kArrow,
        {{0.0f, -0.3f, 0.0f}, {0.6f, 0.5f, 0.6f}, {180.0f, 0.0f, 0.0f}});

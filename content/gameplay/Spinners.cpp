@@ -23,7 +23,7 @@ void Spin(engine::GameObject& object, glm::vec3 degreesPerFrame) {
 // east and a tail vane behind it.
 void Windmill(engine::GameObject& parent) {
   engine::GameObject& mill = Group(parent, "Windmill", kWindmill, 90.0f);
-  Block(mill, "Footing", colour::kStone, {{0.0f, 0.15f, 0.0f}, {2.6f, 0.3f, 2.6f}});
+  CastsShadow(Block(mill, "Footing", colour::kStone, {{0.0f, 0.15f, 0.0f}, {2.6f, 0.3f, 2.6f}}));
   const float lean = glm::degrees(std::atan2(0.8f, kTowerHeight));
   for (int x : {-1, 1})
     for (int z : {-1, 1})

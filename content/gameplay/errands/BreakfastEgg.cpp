@@ -39,8 +39,8 @@ engine::GameObject& FriedEgg(engine::GameObject& parent, const std::string& name
 engine::GameObject& Plate(ErrandSite& site) {
   engine::GameObject& plate = ZoneObject(site, "Plate", kTable, kStepZone, false);
   FriedEgg(plate, "ServedEgg", 0.83f);  // child 0
-  Prop(plate, "TableTop", PrimitiveKind::Cube, colour::kWood,
-       {{0.0f, 0.78f, 0.0f}, {1.2f, 0.06f, 0.8f}});
+  CastsShadow(Prop(plate, "TableTop", PrimitiveKind::Cube, colour::kWood,
+                   {{0.0f, 0.78f, 0.0f}, {1.2f, 0.06f, 0.8f}}));
   for (int i = 0; i < 4; ++i)
     Prop(plate, "TableLeg" + std::to_string(i + 1), PrimitiveKind::Cube, colour::kDarkWood,
          {{(i % 2 ? 0.5f : -0.5f), 0.38f, (i / 2 ? 0.32f : -0.32f)}, {0.06f, 0.76f, 0.06f}});
@@ -55,7 +55,8 @@ engine::GameObject& Plate(ErrandSite& site) {
 engine::GameObject& Pan(ErrandSite& site, engine::GameObject& plate) {
   engine::GameObject& pan = ZoneObject(site, "FryPan", kStove, kStepZone, false);
   FriedEgg(pan, "FryingEgg", 0.86f);  // child 0
-  Prop(pan, "Stove", PrimitiveKind::Cube, kIron, {{0.0f, 0.4f, 0.0f}, {0.7f, 0.8f, 0.6f}});
+  CastsShadow(
+      Prop(pan, "Stove", PrimitiveKind::Cube, kIron, {{0.0f, 0.4f, 0.0f}, {0.7f, 0.8f, 0.6f}}));
   Prop(pan, "Flame", PrimitiveKind::Cone, kFlame, {{0.0f, 0.84f, 0.0f}, {0.2f, 0.05f, 0.2f}});
   Prop(pan, "Pan", PrimitiveKind::Cylinder, kIron, {{0.0f, 0.84f, 0.0f}, {0.36f, 0.03f, 0.36f}});
   Prop(pan, "PanHandle", PrimitiveKind::Cube, kIron, {{0.32f, 0.86f, 0.0f}, {0.3f, 0.03f, 0.05f}});
@@ -74,8 +75,8 @@ void BuildBreakfastEgg(ErrandSite& site) {
   plate.GetComponent<game::PlaceEggOnPlate>()->pan = &pan;
 
   engine::GameObject& basket = ZoneObject(site, "EggBasket", kBasket, kStepZone);
-  Prop(basket, "Crate", PrimitiveKind::Cube, colour::kWood,
-       {{0.0f, 0.3f, 0.0f}, {0.7f, 0.6f, 0.5f}});
+  CastsShadow(Prop(basket, "Crate", PrimitiveKind::Cube, colour::kWood,
+                   {{0.0f, 0.3f, 0.0f}, {0.7f, 0.6f, 0.5f}}));
   Prop(basket, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
        {{0.0f, 0.7f, 0.0f}, {0.5f, 0.1f, 0.4f}});
   for (int i = 0; i < 3; ++i)

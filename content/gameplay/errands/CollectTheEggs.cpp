@@ -23,8 +23,8 @@ const std::array<glm::vec3, 3> kNests = {kCoop + glm::vec3(-2.5f, 0.0f, -3.0f),
 void BuildCollectTheEggs(ErrandSite& site) {
   engine::GameObject& basket =
       LevelItem(site, "EggCollectingBasket", kCoop + glm::vec3(-6.5f, 0.0f, -3.5f));
-  Prop(basket, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
-       {{0.0f, 0.15f, 0.0f}, {0.5f, 0.15f, 0.4f}});
+  CastsShadow(Prop(basket, "Basket", PrimitiveKind::Cylinder, colour::kWicker,
+                   {{0.0f, 0.15f, 0.0f}, {0.5f, 0.15f, 0.4f}}));
   Prop(basket, "Handle", PrimitiveKind::Cube, colour::kWicker,
        {{0.0f, 0.42f, 0.0f}, {0.5f, 0.04f, 0.04f}});
   for (size_t i = 0; i < kNests.size(); ++i) {

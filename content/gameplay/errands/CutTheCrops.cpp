@@ -40,8 +40,9 @@ void Crop(ErrandSite& site, int n, glm::vec3 at) {
     const float lean = -12.0f + 12.0f * static_cast<float>(k);
     engine::GameObject& stalk = Group(crop, "Stalk" + std::to_string(k + 1));
     stalk.transform().setLocalEulerAngles({lean * 0.5f, 0.0f, lean});
-    Prop(stalk, "Stem", PrimitiveKind::Cylinder, kStalk,
-         {{0.0f, 0.5f, 0.0f}, {0.06f, 0.5f, 0.06f}});
+    engine::GameObject& stem = Prop(stalk, "Stem", PrimitiveKind::Cylinder, kStalk,
+                                    {{0.0f, 0.5f, 0.0f}, {0.06f, 0.5f, 0.06f}});
+    if (k == 1) CastsShadow(stem);  // one shadow for the sheaf
     Prop(stalk, "Ear", PrimitiveKind::Capsule, kEar, {{0.0f, 1.12f, 0.0f}, {0.16f, 0.2f, 0.16f}});
   }
   for (int s : {-1, 1})
@@ -66,8 +67,8 @@ void LaneEnds(ErrandSite& site, int lane, glm::vec3 centre) {
 void BuildCutTheCrops(ErrandSite& site) {
   engine::GameObject& cutter =
       LevelItem(site, "CropCutter", layout::kField + glm::vec3(-3.0f, 0.0f, 10.0f));
-  Prop(cutter, "Stump", PrimitiveKind::Cylinder, colour::kDarkWood,
-       {{0.0f, 0.25f, 0.0f}, {0.5f, 0.25f, 0.5f}});
+  CastsShadow(Prop(cutter, "Stump", PrimitiveKind::Cylinder, colour::kDarkWood,
+                   {{0.0f, 0.25f, 0.0f}, {0.5f, 0.25f, 0.5f}}));
   Prop(cutter, "Grip", PrimitiveKind::Cylinder, kGrip,
        {{0.0f, 0.56f, 0.0f}, {0.05f, 0.1f, 0.05f}, {0.0f, 0.0f, 80.0f}});
   Prop(cutter, "Blade", PrimitiveKind::Cube, colour::kMetal,

@@ -34,11 +34,11 @@ void Bucket(ErrandSite& site, int n, glm::vec3 at, bool tray) {
             : Place{{0.0f, 0.42f, 0.0f}, {0.42f, 0.03f, 0.42f}});
   food.SetActive(false);
   if (tray) {
-    Prop(bucket, "Tray", PrimitiveKind::Cube, colour::kDarkWood,
-         {{0.0f, 0.1f, 0.0f}, {1.3f, 0.2f, 0.55f}});
+    CastsShadow(Prop(bucket, "Tray", PrimitiveKind::Cube, colour::kDarkWood,
+                     {{0.0f, 0.1f, 0.0f}, {1.3f, 0.2f, 0.55f}}));
   } else {
-    Prop(bucket, "Pail", PrimitiveKind::Cylinder, kPail,
-         {{0.0f, 0.22f, 0.0f}, {0.5f, 0.22f, 0.5f}});
+    CastsShadow(Prop(bucket, "Pail", PrimitiveKind::Cylinder, kPail,
+                     {{0.0f, 0.22f, 0.0f}, {0.5f, 0.22f, 0.5f}}));
     Prop(bucket, "Rim", PrimitiveKind::Cylinder, colour::kMetal,
          {{0.0f, 0.44f, 0.0f}, {0.54f, 0.02f, 0.54f}});
   }
@@ -51,13 +51,14 @@ void BuildFeedTheHens(ErrandSite& site) {
   engine::GameObject& shovel = LevelItem(site, "Shovel", kCoop + glm::vec3(-6.5f, 0.0f, -3.5f));
   Prop(shovel, "Handle", PrimitiveKind::Cylinder, colour::kWood,
        {{0.0f, 0.8f, 0.0f}, {0.05f, 0.6f, 0.05f}, {0.0f, 0.0f, 10.0f}});
-  Prop(shovel, "Blade", PrimitiveKind::Cube, colour::kMetal,
-       {{-0.1f, 0.15f, 0.0f}, {0.32f, 0.36f, 0.04f}, {0.0f, 0.0f, 10.0f}});
+  CastsShadow(Prop(shovel, "Blade", PrimitiveKind::Cube, colour::kMetal,
+                   {{-0.1f, 0.15f, 0.0f}, {0.32f, 0.36f, 0.04f}, {0.0f, 0.0f, 10.0f}}));
 
   engine::GameObject& heap =
       ZoneObject(site, "FoodHeap", kCoop + glm::vec3(-6.0f, 0.0f, 2.5f), {1.4f, 0.8f, 1.4f});
   heap.tag = "Showel";
-  Prop(heap, "Sack", PrimitiveKind::Cube, kSack, {{0.5f, 0.45f, 0.3f}, {0.6f, 0.9f, 0.45f}});
+  CastsShadow(
+      Prop(heap, "Sack", PrimitiveKind::Cube, kSack, {{0.5f, 0.45f, 0.3f}, {0.6f, 0.9f, 0.45f}}));
   Prop(heap, "Heap", PrimitiveKind::Sphere, colour::kFeed,
        {{0.0f, 0.15f, -0.2f}, {1.2f, 0.4f, 1.0f}});
 

@@ -57,10 +57,10 @@ std::shared_ptr<engine::AnimationClip> PipeSettles() {
 
 engine::GameObject& Pipe(ErrandSite& site, game::PlayerManager& player) {
   engine::GameObject& line = Group(*site.holder, "WaterPipe", kPipeStart);
-  Prop(line, "PipeWest", PrimitiveKind::Cylinder, kPipe,
-       {{7.0f - 0.1f, 0.15f, 0.0f}, {0.18f, 6.9f, 0.18f}, {0.0f, 0.0f, 90.0f}});
-  Prop(line, "PipeEast", PrimitiveKind::Cylinder, kPipe,
-       {{17.0f + 0.1f, 0.15f, 0.0f}, {0.18f, 2.9f, 0.18f}, {0.0f, 0.0f, 90.0f}});
+  CastsShadow(Prop(line, "PipeWest", PrimitiveKind::Cylinder, kPipe,
+                   {{7.0f - 0.1f, 0.15f, 0.0f}, {0.18f, 6.9f, 0.18f}, {0.0f, 0.0f, 90.0f}}));
+  CastsShadow(Prop(line, "PipeEast", PrimitiveKind::Cylinder, kPipe,
+                   {{17.0f + 0.1f, 0.15f, 0.0f}, {0.18f, 2.9f, 0.18f}, {0.0f, 0.0f, 90.0f}}));
   engine::GameObject& leak = ZoneObject(site, "PipeLeak", kJoint, {3.0f, 2.5f, 3.0f});
   leak.tag = "Pipe";
   engine::GameObject& joint = Group(leak, "Joint");
@@ -91,7 +91,8 @@ void Sprinklers(ErrandSite& site, game::PlayerManager& player) {
   for (const glm::vec3& at : kSprinklers) {
     const std::string name = "Sprinkler" + std::to_string(++n);
     engine::GameObject& post = Group(*site.holder, name + "Post", at);
-    Prop(post, "Riser", PrimitiveKind::Cylinder, kPipe, {{0.0f, 0.4f, 0.0f}, {0.08f, 0.4f, 0.08f}});
+    CastsShadow(Prop(post, "Riser", PrimitiveKind::Cylinder, kPipe,
+                     {{0.0f, 0.4f, 0.0f}, {0.08f, 0.4f, 0.08f}}));
     engine::GameObject& head = Group(*site.holder, name, at + glm::vec3(0.0f, 0.85f, 0.0f));
     Prop(head, "Arm", PrimitiveKind::Cube, colour::kMetal, {{}, {0.6f, 0.05f, 0.05f}});
     auto& spin = head.AddComponent<engine::Animation>();
@@ -121,8 +122,8 @@ void BuildMendThePipe(ErrandSite& site) {
   game::PlayerManager& player = *site.playerManager;
   engine::GameObject& spanner =
       LevelItem(site, "Spanner", layout::kField + glm::vec3(-4.0f, 0.0f, 10.5f));
-  Prop(spanner, "Toolbox", PrimitiveKind::Cube, kToolbox,
-       {{0.0f, 0.2f, 0.0f}, {0.7f, 0.4f, 0.35f}});
+  CastsShadow(Prop(spanner, "Toolbox", PrimitiveKind::Cube, kToolbox,
+                   {{0.0f, 0.2f, 0.0f}, {0.7f, 0.4f, 0.35f}}));
   Prop(spanner, "Spanner", PrimitiveKind::Cube, colour::kMetal,
        {{0.0f, 0.42f, 0.0f}, {0.4f, 0.03f, 0.06f}});
   Pipe(site, player);

@@ -101,8 +101,8 @@ void Daisy(ErrandSite& site) {
                                      Call(milking, &game::MilkingCowScript::OnMilkingBtn));
   engine::GameObject& full =
       Group(*site.holder, "FilledMilkBucket", kCowAt + glm::vec3(0.2f, 0.0f, -0.7f));
-  Prop(full, "Pail", PrimitiveKind::Cylinder, colour::kMetal,
-       {{0.0f, 0.2f, 0.0f}, {0.4f, 0.2f, 0.4f}});
+  CastsShadow(Prop(full, "Pail", PrimitiveKind::Cylinder, colour::kMetal,
+                   {{0.0f, 0.2f, 0.0f}, {0.4f, 0.2f, 0.4f}}));
   Prop(full, "Milk", PrimitiveKind::Cylinder, kMilk, {{0.0f, 0.39f, 0.0f}, {0.36f, 0.01f, 0.36f}});
   full.SetActive(false);
   milking.FilledMilkBucket = &full;
@@ -112,8 +112,8 @@ void Daisy(ErrandSite& site) {
 
 void BuildMilkTheCow(ErrandSite& site) {
   engine::GameObject& bucket = LevelItem(site, "MilkBucket", kBarn + glm::vec3(8.0f, 0.0f, -1.5f));
-  Prop(bucket, "Pail", PrimitiveKind::Cylinder, colour::kMetal,
-       {{0.0f, 0.2f, 0.0f}, {0.4f, 0.2f, 0.4f}});
+  CastsShadow(Prop(bucket, "Pail", PrimitiveKind::Cylinder, colour::kMetal,
+                   {{0.0f, 0.2f, 0.0f}, {0.4f, 0.2f, 0.4f}}));
   Prop(bucket, "Handle", PrimitiveKind::Cube, colour::kDarkWood,
        {{0.0f, 0.45f, 0.0f}, {0.42f, 0.03f, 0.03f}});
   StallGate(site);

@@ -37,11 +37,11 @@ void BuildSweepTheYard(ErrandSite& site) {
   engine::GameObject& broom = LevelItem(site, "Broom", {-4.0f, 0.0f, 14.5f});
   Prop(broom, "Handle", PrimitiveKind::Cylinder, colour::kWood,
        {{0.0f, 0.75f, 0.0f}, {0.06f, 0.6f, 0.06f}, {0.0f, 0.0f, 12.0f}});
-  Prop(broom, "Bristles", PrimitiveKind::Cube, colour::kHay,
-       {{-0.14f, 0.16f, 0.0f}, {0.4f, 0.32f, 0.14f}, {0.0f, 0.0f, 12.0f}});
+  CastsShadow(Prop(broom, "Bristles", PrimitiveKind::Cube, colour::kHay,
+                   {{-0.14f, 0.16f, 0.0f}, {0.4f, 0.32f, 0.14f}, {0.0f, 0.0f, 12.0f}}));
   engine::GameObject& pan = LevelItem(site, "Dustpan", {1.5f, 0.0f, 15.0f});
-  Prop(pan, "Tray", PrimitiveKind::Cube, colour::kMetal,
-       {{0.0f, 0.05f, 0.0f}, {0.4f, 0.06f, 0.35f}});
+  CastsShadow(Prop(pan, "Tray", PrimitiveKind::Cube, colour::kMetal,
+                   {{0.0f, 0.05f, 0.0f}, {0.4f, 0.06f, 0.35f}}));
   Prop(pan, "Back", PrimitiveKind::Cube, colour::kMetal,
        {{0.0f, 0.14f, 0.17f}, {0.4f, 0.2f, 0.03f}});
   Prop(pan, "Handle", PrimitiveKind::Cylinder, colour::kRoofRed,

@@ -62,8 +62,8 @@ engine::GameObject& Towel(ErrandSite& site) {
   engine::GameObject& towel = ZoneObject(site, "Towel", kTowel, {1.6f, 2.4f, 1.6f}, false);
   // Child 0: the towel hanging on its rail.
   engine::GameObject& hanging = Group(towel, "HangingTowel");
-  Prop(hanging, "Cloth", PrimitiveKind::Cube, kTowelBlue,
-       {{0.0f, 1.0f, 0.0f}, {0.6f, 0.7f, 0.04f}});
+  CastsShadow(Prop(hanging, "Cloth", PrimitiveKind::Cube, kTowelBlue,
+                   {{0.0f, 1.0f, 0.0f}, {0.6f, 0.7f, 0.04f}}));
   Prop(towel, "RailLeft", PrimitiveKind::Cylinder, colour::kWood,
        {{-0.38f, 0.7f, 0.0f}, {0.05f, 0.7f, 0.05f}});
   Prop(towel, "RailRight", PrimitiveKind::Cylinder, colour::kWood,
@@ -89,8 +89,8 @@ void Sink(ErrandSite& site, engine::GameObject& towel) {
   engine::GameObject& sink =
       ZoneObject(site, "Sink", kSink + glm::vec3(0.9f, 0.0f, 0.0f), {1.6f, 2.4f, 1.8f});
   engine::GameObject& model = Group(*site.holder, "SinkUnit", kSink);
-  Prop(model, "Cabinet", PrimitiveKind::Cube, colour::kWood,
-       {{0.0f, 0.42f, 0.0f}, {0.7f, 0.84f, 1.2f}});
+  CastsShadow(Prop(model, "Cabinet", PrimitiveKind::Cube, colour::kWood,
+                   {{0.0f, 0.42f, 0.0f}, {0.7f, 0.84f, 1.2f}}));
   Prop(model, "Basin", PrimitiveKind::Cube, kPorcelain, {{0.0f, 0.88f, 0.0f}, {0.66f, 0.1f, 0.8f}});
   Prop(model, "Tap", PrimitiveKind::Cylinder, colour::kMetal,
        {{-0.28f, 1.08f, 0.0f}, {0.04f, 0.14f, 0.04f}});

@@ -3,12 +3,15 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/gameplay/RunObjects.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 
-GamePlayRun::GamePlayRun(int level) : runtime_(std::make_unique<engine::Runtime>()) {
+GamePlayRun::GamePlayRun(int level, bool collectsFrames)
+    : runtime_(std::make_unique<engine::Runtime>()) {
   runtime_->service<engine::Navigation>();  // as the game's boot makes it, before any scene
+  if (collectsFrames) runtime_->service<engine::RenderSystem>();
   content::gameplay::RegisterGamePlayScene(*runtime_);
   content::gameplay::MakeRunObjects(*runtime_);
   game::GameManager::Instance->levelSelected = level;

@@ -11,7 +11,9 @@
 // the way `--start-scene GamePlay --level N` starts it.
 class GamePlayRun {
  public:
-  explicit GamePlayRun(int level);
+  // With `collectsFrames` the render system is made first, as the game's boot makes it, so that
+  // what a frame would draw can be collected (headless, nothing is drawn).
+  explicit GamePlayRun(int level, bool collectsFrames = false);
 
   engine::Runtime& runtime() { return *runtime_; }
   // The object at a driver-style path ("WinPanel/Restart"); fails the test when it is missing.
