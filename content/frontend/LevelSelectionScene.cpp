@@ -47,11 +47,13 @@ void BuildLevelSelection(engine::Scene& scene) {
       gameplay::Call(selection, &LevelSelection::MainMenuBackBtn);
 
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  AddBarn(canvas);
   ui::MakeText(canvas, "Title", "Choose a chore", At(0, -270, 700, 80), 60);
   for (int level = 0; level < gameplay::LevelCount(); ++level)
     LevelButton(canvas, selection, level);
-  ui::MakeButton(canvas, "MainMenuBackBtn", "Back", {{110, 60}, {180, 76}, {0.0f, 0.0f}},
-                 gameplay::Call(selection, &LevelSelection::MainMenuBackBtn));
+  ui::MarkAsOtherAction(
+      ui::MakeButton(canvas, "MainMenuBackBtn", "Back", {{110, 60}, {180, 76}, {0.0f, 0.0f}},
+                     gameplay::Call(selection, &LevelSelection::MainMenuBackBtn)));
 }
 
 }  // namespace content::frontend

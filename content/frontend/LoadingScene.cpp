@@ -1,5 +1,6 @@
 #include "content/frontend/FrontEndScenes.h"
 #include "content/frontend/SceneKit.h"
+#include "content/gameplay/InterfaceArt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/LoadingHandler.h"
@@ -13,6 +14,8 @@ constexpr float kBarStart = 0.0f;
 
 void BuildLoading(engine::Scene& scene) {
   engine::GameObject& canvas = MakeBackdropCanvas(scene);
+  AddBarn(canvas);
+  ui::MakeImage(canvas, "Sun", colours::kWhite, At(470, -250, 140, 140), gameplay::SunPicture(140));
   ui::MakeText(canvas, "Title", "Off to the farm...", At(0, -120, 800, 90), 60);
   engine::Image& track =
       ui::MakeImage(canvas, "LoadingBar", {0.2f, 0.2f, 0.2f, 0.6f}, At(0, 60, 820, 44));

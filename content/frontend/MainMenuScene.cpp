@@ -26,11 +26,15 @@ void Logo(engine::GameObject& canvas, MainMenuHandler& menu) {
   menu.Logo = &logo;
 }
 
+// The coins on a dark rounded backing, as on the hint panel where they are spent.
 void TopBar(engine::GameObject& canvas, MainMenuHandler& menu) {
+  ui::MakeImage(canvas, "CoinBar", {0.36f, 0.22f, 0.1f, 0.85f},
+                {{120, 50}, {200, 62}, {0.0f, 0.0f}})
+      .frame = {31.0f, 0.0f, {}, 0.0f};
   ui::MakeImage(canvas, "CoinIcon", colours::kWhite, {{60, 50}, {48, 48}, {0.0f, 0.0f}},
                 gameplay::CoinPicture(64));
-  menu.MenuCoinText =
-      &ui::MakeText(canvas, "MenuCoinText", "0", {{160, 50}, {140, 50}, {0.0f, 0.0f}}, 34);
+  menu.MenuCoinText = &ui::MakeText(canvas, "MenuCoinText", "0",
+                                    {{160, 50}, {140, 50}, {0.0f, 0.0f}}, 34, colours::kWhite);
   menu.NameText = &ui::MakeText(canvas, "NameText", "", {{-220, 50}, {400, 50}, {1.0f, 0.0f}}, 34);
 }
 

@@ -39,14 +39,14 @@ void ShowPicture(engine::GameObject& button, std::shared_ptr<const engine::Sprit
 void Settings(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "SettingPanel",
-                    {ui::TextChild("Title", "Settings", At(0, -170, 400, 60)),
-                     ui::ButtonChild("MusicButton", "", At(-120, -50, 96, 96)),
-                     ui::ButtonChild("EffectsButton", "", At(120, -50, 96, 96)),
-                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 80, 280, 76)),
-                     ui::ButtonChild("CloseSetting", "Close", At(0, 165, 200, 76)),
-                     ui::TextChild("MusicCaption", "Music", At(-120, 20, 200, 40)),
-                     ui::TextChild("EffectsCaption", "Effects", At(120, 20, 200, 40))},
-                    Look({600, 440}));
+                    {ui::TitleChild("Title", "Settings", At(0, -185, 400, 60)),
+                     ui::ButtonChild("MusicButton", "", At(-120, -90, 96, 96)),
+                     ui::ButtonChild("EffectsButton", "", At(120, -90, 96, 96)),
+                     ui::ButtonChild("OpenInfopannel", "Information", At(0, 70, 280, 76)),
+                     ui::ButtonChild("CloseSetting", "Close", At(0, 160, 200, 76)),
+                     ui::TextChild("MusicCaption", "Music", At(-120, -15, 200, 36)),
+                     ui::TextChild("EffectsCaption", "Effects", At(120, -15, 200, 36))},
+                    Look({600, 460}));
   // Shown with the box: the switches and the information button.
   for (size_t i : {1, 2, 3}) panel.child(i).SetActive(true);
   menu.MusicButtonEnable = SwitchPicture("MusicButtonEnable", true, true);
@@ -73,7 +73,7 @@ void Information(engine::GameObject& canvas, MainMenuHandler& menu) {
                                 "A day on the farm: twelve chores, each against the clock.\n"
                                 "Walk with WASD or the stick, look by dragging, tap to use.",
                                 At(0, -20, 680, 200)),
-                     ui::TextChild("Title", "Information", At(0, -170, 400, 60))},
+                     ui::TitleChild("Title", "Information", At(0, -170, 400, 60))},
                     Look({760, 440}));
   engine::Button& close =
       ui::MakeButton(*panel.root, "CloseInfoPanel", "Close", At(0, 165, 200, 76),
@@ -88,7 +88,7 @@ void Exit(engine::GameObject& canvas, MainMenuHandler& menu) {
                     {HiddenText("ExitText", "Leave the farm for today?", At(0, -30, 520, 60)),
                      ui::ButtonChild("OnExitBtn", "Leave", At(-120, 90, 200, 76)),
                      ui::ButtonChild("CloseExitPanel", "Stay", At(120, 90, 200, 76)),
-                     ui::TextChild("Title", "Exit", At(0, -130, 400, 60))},
+                     ui::TitleChild("Title", "Exit", At(0, -130, 400, 60))},
                     Look({600, 360}));
   panel.button(1).onClick.AddListener(Call(menu, &MainMenuHandler::OnExitBtn));
   panel.button(2).onClick.AddListener(Call(menu, &MainMenuHandler::CloseExitPanel));
@@ -101,6 +101,7 @@ void Exit(engine::GameObject& canvas, MainMenuHandler& menu) {
 void NameInput(engine::GameObject& box, game::NamePanelHandler& names) {
   auto& field = box.AddComponent<engine::InputField>();
   field.characterLimit = kNameLimit;
+  box.GetComponent<engine::Image>()->frame = {14.0f, 3.0f, {0.78f, 0.62f, 0.42f, 1.0f}, 0.0f};
   engine::Text& shown = ui::MakeText(box, "InputText", "", At(0, 0, 440, 60), 34);
   engine::Text& hint = ui::MakeText(box, "Placeholder", "Type your name", At(0, 0, 440, 60), 30,
                                     {0.5f, 0.5f, 0.5f, 1.0f});
@@ -112,8 +113,8 @@ void NameInput(engine::GameObject& box, game::NamePanelHandler& names) {
 void EnterYourName(engine::GameObject& canvas, MainMenuHandler& menu) {
   ui::Panel panel =
       ui::MakePanel(canvas, "EnterUrNamePanel",
-                    {ui::TextChild("Title", "What is your name?", At(0, -120, 500, 60)),
-                     ui::ImageChild("NameInput", colours::kWhite, At(0, -20, 460, 70)),
+                    {ui::TitleChild("Title", "What is your name?", At(0, -120, 500, 60)),
+                     ui::ImageChild("NameInput", colours::kWhite, At(0, -20, 460, 76)),
                      ui::GrownButtonChild("YesButton", "Yes", At(-120, 100, 200, 76)),
                      ui::GrownButtonChild("NoButton", "No", At(120, 100, 200, 76))},
                     Look({640, 360}));

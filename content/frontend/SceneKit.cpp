@@ -1,7 +1,11 @@
 #include "content/frontend/SceneKit.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "content/gameplay/InterfaceArt.h"
+#include "content/gameplay/PictureShelf.h"
 #include "content/gameplay/SoundBank.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -21,6 +25,11 @@ engine::GameObject& MakeBackdropCanvas(engine::Scene& scene) {
   return canvas;
 }
 
+void AddBarn(engine::GameObject& backdrop) {
+  level::MakeImage(backdrop, "Barn", colours::kWhite, {{100, -105}, {160, 150}, {0.0f, 1.0f}},
+                   gameplay::BarnPicture(160, 150));
+}
+
 level::Box At(float x, float y, float w, float h) {
   return {{x, y}, {w, h}};
 }
@@ -28,6 +37,24 @@ level::Box At(float x, float y, float w, float h) {
 namespace {
 constexpr int kSwitchSize = 64;
 constexpr glm::vec4 kClear{0.0f};
+
+// A picture from a colour at any point inside it, averaged over kSamples × kSamples points in each
+// pixel so that its edges are smooth, as the rest of the interface's pictures are.
+constexpr int kSamples = 2;
+std::shared_ptr<const engine::Sprite> Smooth(const std::string& name, int width, int height,
+                                             const std::function<glm::vec4(float, float)>& at) {
+  return gameplay::GenerateOnce(name, width, height, [&](int px, int py) {
+    glm::vec4 sum(0.0f);
+    for (int sy = 0; sy < kSamples; ++sy)
+      for (int sx = 0; sx < kSamples; ++sx) {
+        const glm::vec4 c = at(float(px) + (float(sx) + 0.5f) / kSamples,
+                               float(py) + (float(sy) + 0.5f) / kSamples);
+        sum += glm::vec4(glm::vec3(c) * c.a, c.a);
+      }
+    sum /= float(kSamples * kSamples);
+    return sum.a > 0.0f ? glm::vec4(glm::vec3(sum) / sum.a, sum.a) : kClear;
+  });
+}
 
 bool InSpeaker(float x, float y) {
   const bool box = x >= 10 && x < 22 && y >= 24 && y < 40;
@@ -55,9 +82,7 @@ bool OnCross(float x, float y) {
 
 std::shared_ptr<const engine::Sprite> SwitchPicture(const std::string& name, bool on, bool note) {
   const glm::vec4 face = on ? colours::kGreen : glm::vec4(0.6f, 0.6f, 0.62f, 1.0f);
-  return engine::Sprite::Generate(name, kSwitchSize, kSwitchSize, [=](int px, int py) {
-    const float x = static_cast<float>(px) + 0.5f;
-    const float y = static_cast<float>(py) + 0.5f;
+  return Smooth(name, kSwitchSize, kSwitchSize, [=](float x, float y) {
     if (std::hypot(x - 32, y - 32) > 31) return kClear;
     const bool symbol = note ? InNote(x, y) : InSpeaker(x, y);
     const bool mark = on ? (!note && InWaves(x, y)) : OnCross(x, y);
@@ -67,9 +92,7 @@ std::shared_ptr<const engine::Sprite> SwitchPicture(const std::string& name, boo
 
 std::shared_ptr<const engine::Sprite> PadlockPicture() {
   constexpr glm::vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
-  return engine::Sprite::Generate("Padlock", 40, 48, [=](int px, int py) {
-    const float x = static_cast<float>(px) + 0.5f;
-    const float y = static_cast<float>(py) + 0.5f;
+  return Smooth("Padlock", 40, 48, [=](float x, float y) {
     const bool body = x >= 4 && x < 36 && y >= 20 && y < 46;
     const float r = std::hypot(x - 20, y - 20);
     const bool shackle = y < 20 && r > 9 && r < 14;

@@ -25,6 +25,9 @@ void MakeClipCatalogue(engine::Scene& scene);
 
 // A canvas with the sky and a strip of field: the front end's common background.
 engine::GameObject& MakeBackdropCanvas(engine::Scene& scene);
+// A barn on the backdrop's field, in its lower left corner. Not on the main menu: drawing it
+// would hold up the game's first frame.
+void AddBarn(engine::GameObject& backdrop);
 
 level::Box At(float x, float y, float w = 240.0f, float h = 70.0f);
 

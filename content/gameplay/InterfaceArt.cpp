@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+
+#include "content/gameplay/PictureShelf.h"
+#include "content/level/Widgets.h"
+#include "engine/ui/Image.h"
 
 namespace content::gameplay {
 namespace {
@@ -72,21 +77,20 @@ glm::vec4 Shape(glm::vec4 under, float d, float rim, glm::vec4 fill, glm::vec4 l
 std::shared_ptr<const engine::Sprite> StarsPicture(int count, int width, int height) {
   count = std::max(count, 1);
   const float slot = float(width) / float(count);
-  return engine::Sprite::Generate(
-      "Stars" + std::to_string(count), width, height, [=](int x, int y) {
-        const glm::vec2 p{x + 0.5f, y + 0.5f};
-        glm::vec4 colour(0.0f);
-        for (int i = 0; i < count; ++i) {
-          const bool middle = count % 2 == 1 && i == count / 2;
-          const float radius = std::min(slot * 0.5f, height * 0.5f) * (middle ? 0.98f : 0.8f);
-          const glm::vec2 centre{slot * (float(i) + 0.5f), height * (middle ? 0.5f : 0.56f)};
-          if (glm::distance(p, centre) > radius + 2.0f) continue;  // far outside: skip the star
-          const float d = StarDistance(p, centre, radius);
-          const float shine = p.y < centre.y - radius * 0.1f ? 0.6f : 0.0f;
-          colour = Shape(colour, d, std::max(2.0f, radius * 0.1f), kGold, kGoldLight, shine);
-        }
-        return colour;
-      });
+  return GenerateOnce("Stars" + std::to_string(count), width, height, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    glm::vec4 colour(0.0f);
+    for (int i = 0; i < count; ++i) {
+      const bool middle = count % 2 == 1 && i == count / 2;
+      const float radius = std::min(slot * 0.5f, height * 0.5f) * (middle ? 0.98f : 0.8f);
+      const glm::vec2 centre{slot * (float(i) + 0.5f), height * (middle ? 0.5f : 0.56f)};
+      if (glm::distance(p, centre) > radius + 2.0f) continue;  // far outside: skip the star
+      const float d = StarDistance(p, centre, radius);
+      const float shine = p.y < centre.y - radius * 0.1f ? 0.6f : 0.0f;
+      colour = Shape(colour, d, std::max(2.0f, radius * 0.1f), kGold, kGoldLight, shine);
+    }
+    return colour;
+  });
 }
 
 std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size) {
@@ -94,7 +98,7 @@ std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size) {
   const glm::vec4 ribbon{0.45f, 0.55f, 0.75f, 1.0f};
   const glm::vec4 face{0.82f, 0.85f, 0.9f, 1.0f};
   const glm::vec4 disc{0.55f, 0.62f, 0.78f, 1.0f};
-  return engine::Sprite::Generate("TimeUpBadge", size, size, [=](int x, int y) {
+  return GenerateOnce("TimeUpBadge", size, size, [=](int x, int y) {
     const glm::vec2 p{x + 0.5f, y + 0.5f};
     const glm::vec2 c{s * 0.5f, s * 0.42f};
     const float rim = std::max(2.0f, s * 0.025f);
@@ -131,7 +135,7 @@ std::shared_ptr<const engine::Sprite> TimeUpBadgePicture(int size) {
 
 std::shared_ptr<const engine::Sprite> CoinPicture(int size) {
   const float s = float(size);
-  return engine::Sprite::Generate("Coin", size, size, [=](int x, int y) {
+  return GenerateOnce("Coin", size, size, [=](int x, int y) {
     const glm::vec2 p{x + 0.5f, y + 0.5f};
     const glm::vec2 c{s * 0.5f};
     const float rim = std::max(1.5f, s * 0.06f);
@@ -139,6 +143,148 @@ std::shared_ptr<const engine::Sprite> CoinPicture(int size) {
                              kGoldLight, p.y < c.y ? 0.5f : 0.0f);
     const float star = StarDistance(p, c + glm::vec2(0.0f, s * 0.02f), s * 0.24f);
     return Over(colour, glm::vec4(0.85f, 0.55f, 0.08f, 1.0f), Inside(star));
+  });
+}
+
+namespace {
+
+// Distance to a segment with round ends of the given half width.
+float StrokeDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
+  const glm::vec2 span = b - a;
+  const float t = std::clamp(glm::dot(p - a, span) / glm::dot(span, span), 0.0f, 1.0f);
+  return glm::distance(p, a + t * span) - halfWidth;
+}
+
+// White strokes on a dark rim, from the distance to the nearest stroke.
+std::shared_ptr<const engine::Sprite> Mark(const std::string& name, int size,
+                                           const std::function<float(glm::vec2)>& distance) {
+  const float s = float(size);
+  return GenerateOnce(name, size, size, [=](int x, int y) {
+    const float d = distance(glm::vec2(x + 0.5f, y + 0.5f) / s) * s;
+    const glm::vec4 rim{0.12f, 0.1f, 0.08f, 0.6f};
+    return Over(Over(glm::vec4(0.0f), rim, Inside(d - s * 0.04f)), glm::vec4(1.0f), Inside(d));
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> PauseMarkPicture(int size) {
+  return Mark("PauseMark", size, [](glm::vec2 p) {
+    return std::min(StrokeDistance(p, {0.36f, 0.27f}, {0.36f, 0.73f}, 0.07f),
+                    StrokeDistance(p, {0.64f, 0.27f}, {0.64f, 0.73f}, 0.07f));
+  });
+}
+
+std::shared_ptr<const engine::Sprite> CloseMarkPicture(int size) {
+  return Mark("CloseMark", size, [](glm::vec2 p) {
+    return std::min(StrokeDistance(p, {0.35f, 0.33f}, {0.65f, 0.63f}, 0.05f),
+                    StrokeDistance(p, {0.65f, 0.33f}, {0.35f, 0.63f}, 0.05f));
+  });
+}
+
+void ShowMark(engine::Button& button, std::shared_ptr<const engine::Sprite> mark) {
+  auto& image = level::MakeFullScreen(button.gameObject(), "Mark").AddComponent<engine::Image>();
+  image.sprite = std::move(mark);
+  image.raycastTarget = false;
+}
+
+std::shared_ptr<const engine::Sprite> PlayMarkPicture(int size) {
+  return Mark("PlayMark", size, [](glm::vec2 p) {
+    const std::array<glm::vec2, 3> triangle = {glm::vec2(0.4f, 0.3f), glm::vec2(0.72f, 0.5f),
+                                               glm::vec2(0.4f, 0.7f)};
+    const float ring = std::abs(glm::distance(p, glm::vec2(0.5f)) - 0.4f) - 0.05f;
+    return std::min(PolygonDistance(p, triangle), ring);
+  });
+}
+
+std::shared_ptr<const engine::Sprite> BarnPicture(int width, int height) {
+  const glm::vec2 s{float(width), float(height)};
+  const glm::vec4 red{0.78f, 0.22f, 0.16f, 1.0f};
+  const glm::vec4 redLight{0.9f, 0.38f, 0.28f, 1.0f};
+  const glm::vec4 roof{0.42f, 0.2f, 0.12f, 1.0f};
+  const glm::vec4 trim{0.97f, 0.94f, 0.88f, 1.0f};
+  const glm::vec4 dark{0.3f, 0.12f, 0.08f, 1.0f};
+  return GenerateOnce("Barn", width, height, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    const float rim = std::max(2.0f, s.y * 0.02f);
+    const std::array<glm::vec2, 5> wall = {s * glm::vec2(0.1f, 0.42f), s * glm::vec2(0.5f, 0.12f),
+                                           s * glm::vec2(0.9f, 0.42f), s * glm::vec2(0.9f, 0.98f),
+                                           s * glm::vec2(0.1f, 0.98f)};
+    const std::array<glm::vec2, 6> roofLine = {
+        s * glm::vec2(0.03f, 0.47f), s * glm::vec2(0.5f, 0.03f), s * glm::vec2(0.97f, 0.47f),
+        s * glm::vec2(0.9f, 0.47f),  s * glm::vec2(0.5f, 0.13f), s * glm::vec2(0.1f, 0.47f)};
+    glm::vec4 colour = Shape(glm::vec4(0.0f), PolygonDistance(p, wall), rim, red, redLight,
+                             p.y < s.y * 0.5f ? 0.35f : 0.0f);
+    colour = Shape(colour, PolygonDistance(p, roofLine), rim, roof, roof, 0.0f);
+    // The door: a white frame with a cross brace on dark boards; the loft window above it.
+    const glm::vec2 doorMin = s * glm::vec2(0.33f, 0.6f), doorMax = s * glm::vec2(0.67f, 0.98f);
+    const std::array<glm::vec2, 4> door = {doorMin, glm::vec2(doorMax.x, doorMin.y), doorMax,
+                                           glm::vec2(doorMin.x, doorMax.y)};
+    colour = Shape(colour, PolygonDistance(p, door), s.x * 0.035f, dark, dark, 0.0f);
+    colour = Over(
+        colour, trim,
+        Inside(PolygonDistance(p, door)) * (1.0f - Inside(PolygonDistance(p, door) + s.x * 0.03f)));
+    auto brace = [&](glm::vec2 a, glm::vec2 b) {
+      const glm::vec2 span = b - a;
+      const float t = std::clamp(glm::dot(p - a, span) / glm::dot(span, span), 0.0f, 1.0f);
+      return glm::distance(p, a + t * span) - s.x * 0.015f;
+    };
+    if (p.x > doorMin.x && p.x < doorMax.x && p.y > doorMin.y && p.y < doorMax.y) {
+      colour = Over(colour, trim, Inside(brace(doorMin, doorMax)));
+      colour = Over(colour, trim, Inside(brace({doorMax.x, doorMin.y}, {doorMin.x, doorMax.y})));
+    }
+    const float loft = std::max(std::abs(p.x - s.x * 0.5f) - s.x * 0.08f,
+                                std::abs(p.y - s.y * 0.38f) - s.y * 0.07f);
+    return Shape(colour, loft, s.x * 0.02f, glm::vec4(0.95f, 0.8f, 0.35f, 1.0f), trim, 0.0f);
+  });
+}
+
+std::shared_ptr<const engine::Sprite> SunPicture(int size) {
+  const float s = float(size);
+  return GenerateOnce("Sun", size, size, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    const glm::vec2 c{s * 0.5f};
+    const glm::vec2 d = p - c;
+    // Twelve rays: a wavy disc behind the face.
+    const float angle = std::atan2(d.y, d.x);
+    const float rays = glm::length(d) - s * (0.4f + 0.07f * std::cos(angle * 12.0f));
+    glm::vec4 colour = Over(glm::vec4(0.0f), glm::vec4(1.0f, 0.85f, 0.35f, 0.8f), Inside(rays));
+    return Shape(colour, glm::length(d) - s * 0.3f, std::max(1.5f, s * 0.02f), kGold, kGoldLight,
+                 p.y < c.y ? 0.5f : 0.0f);
+  });
+}
+
+std::shared_ptr<const engine::Sprite> BulbPicture(bool lit, int size) {
+  const float s = float(size);
+  const glm::vec4 glass =
+      lit ? glm::vec4(1.0f, 0.88f, 0.25f, 1.0f) : glm::vec4(0.6f, 0.57f, 0.45f, 1.0f);
+  const glm::vec4 shine =
+      lit ? glm::vec4(1.0f, 0.98f, 0.8f, 1.0f) : glm::vec4(0.72f, 0.7f, 0.6f, 1.0f);
+  const glm::vec4 backing{0.1f, 0.12f, 0.16f, 0.45f};
+  const glm::vec4 metal{0.62f, 0.64f, 0.7f, 1.0f};
+  return GenerateOnce(lit ? "HintBulbLit" : "HintBulbDark", size, size, [=](int x, int y) {
+    const glm::vec2 p{x + 0.5f, y + 0.5f};
+    const glm::vec2 c{s * 0.5f, s * 0.42f};
+    const float rim = std::max(1.5f, s * 0.035f);
+    // A dark disc behind it, so that it reads over the sky; a lit bulb's glow on top of that.
+    glm::vec4 colour =
+        Over(glm::vec4(0.0f), backing, Inside(glm::distance(p, glm::vec2(s * 0.5f)) - s * 0.48f));
+    if (lit) {
+      const float glow =
+          std::clamp(1.0f - (glm::distance(p, c) - s * 0.24f) / (s * 0.2f), 0.0f, 1.0f);
+      colour = Over(colour, glm::vec4(1.0f, 0.93f, 0.5f, 0.55f), glow * glow);
+    }
+    const std::array<glm::vec2, 4> neck = {
+        c + s * glm::vec2(-0.13f, 0.12f), c + s * glm::vec2(0.13f, 0.12f),
+        c + s * glm::vec2(0.1f, 0.28f), c + s * glm::vec2(-0.1f, 0.28f)};
+    const float glassDistance = std::min(glm::distance(p, c) - s * 0.22f, PolygonDistance(p, neck));
+    colour = Shape(colour, glassDistance, rim, glass, shine, p.y < c.y - s * 0.05f ? 0.55f : 0.0f);
+    const std::array<glm::vec2, 4> screw = {
+        c + s * glm::vec2(-0.1f, 0.27f), c + s * glm::vec2(0.1f, 0.27f),
+        c + s * glm::vec2(0.1f, 0.4f), c + s * glm::vec2(-0.1f, 0.4f)};
+    const bool thread = int((p.y - c.y) / (s * 0.045f)) % 2 == 0;
+    return Shape(colour, PolygonDistance(p, screw), rim,
+                 thread ? metal : glm::vec4(glm::vec3(metal) * 0.8f, 1.0f), metal, 0.0f);
   });
 }
 

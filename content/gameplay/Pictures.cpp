@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/gameplay/PictureShelf.h"
+
 namespace content::gameplay {
 namespace {
 
@@ -63,7 +65,7 @@ constexpr glm::vec4 kRed{0.85f, 0.25f, 0.2f, 1.0f};
 constexpr glm::vec4 kGold{0.9f, 0.72f, 0.3f, 1.0f};
 
 std::shared_ptr<const engine::Sprite> Paint(const std::string& name, std::vector<Shape> shapes) {
-  return engine::Sprite::Generate(name, kWidth, kHeight, [&shapes](int x, int y) {
+  return GenerateOnce(name, kWidth, kHeight, [&shapes](int x, int y) {
     const glm::vec2 p{x + 0.5f, y + 0.5f};
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it)
       if (it->Covers(p)) return it->colour;
@@ -129,7 +131,7 @@ std::shared_ptr<const engine::Sprite> WhistleTheCowHome() {
 // White marks on a dark rim, so the crosshair reads over the sky and the walls alike; the game
 // tints the white (red over something to use).
 std::shared_ptr<const engine::Sprite> CrossHairPicture() {
-  return engine::Sprite::Generate("CrossHair", 64, 64, [](int x, int y) {
+  return GenerateOnce("CrossHair", 64, 64, [](int x, int y) {
     const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), glm::vec2(32.0f));
     const float ring = std::abs(d - 25.0f) - 3.0f;  // distance outside the ring's band
     const float mark = std::min(ring, d - 5.0f);
@@ -139,21 +141,6 @@ std::shared_ptr<const engine::Sprite> CrossHairPicture() {
     if (alpha <= 0.0f) return glm::vec4(0.0f);
     return glm::vec4(glm::vec3(0.08f + 0.92f * white / alpha), alpha);
   });
-}
-
-std::shared_ptr<const engine::Sprite> BulbPicture(bool lit) {
-  const glm::vec4 glass =
-      lit ? glm::vec4(1.0f, 0.9f, 0.3f, 1.0f) : glm::vec4(0.55f, 0.52f, 0.4f, 1.0f);
-  return engine::Sprite::Generate(lit ? "HintBulbLit" : "HintBulbDark", 48, 48,
-                                  [glass, lit](int x, int y) {
-                                    const glm::vec2 p{x + 0.5f, y + 0.5f};
-                                    if (glm::distance(p, {24.0f, 19.0f}) <= 13.0f) return glass;
-                                    if (p.x >= 18.0f && p.x < 30.0f && p.y >= 31.0f && p.y < 41.0f)
-                                      return glm::vec4(0.5f, 0.5f, 0.55f, 1.0f);
-                                    if (lit && glm::distance(p, {24.0f, 19.0f}) <= 20.0f)
-                                      return glm::vec4(1.0f, 0.95f, 0.6f, 0.35f);
-                                    return glm::vec4(0.0f);
-                                  });
 }
 
 }  // namespace content::gameplay

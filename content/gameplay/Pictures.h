@@ -16,7 +16,4 @@ std::shared_ptr<const engine::Sprite> WhistleTheCowHome();
 // A thin ring with a dot: the crosshair in the middle of the view.
 std::shared_ptr<const engine::Sprite> CrossHairPicture();
 
-// A light bulb, lit or dark: the two looks of the blinking hint button.
-std::shared_ptr<const engine::Sprite> BulbPicture(bool lit);
-
 }  // namespace content::gameplay

@@ -1,6 +1,7 @@
 #include "content/gameplay/PlayerInterface.h"
 
 #include "content/gameplay/Bindings.h"
+#include "content/gameplay/InterfaceArt.h"
 #include "content/gameplay/Pictures.h"
 #include "content/level/Widgets.h"
 #include "engine/controls/OnScreenControls.h"
@@ -44,8 +45,11 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   built.timerText =
       &ui::MakeText(clock, "TimerText", "00:00", {{0.0f, 0.0f}, {160.0f, 60.0f}}, 40, kLight);
 
-  ui::MakeButton(panel, "OpenPausePanel", "II", {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
-                 Call(manager, &game::UIManager::OpenPausePanel));
+  engine::Button& pause =
+      ui::MakeButton(panel, "OpenPausePanel", "", {{-60.0f, 50.0f}, {80.0f, 80.0f}, kTopRight},
+                     Call(manager, &game::UIManager::OpenPausePanel));
+  ui::MarkAsOtherAction(pause);
+  ShowMark(pause, PauseMarkPicture(96));
 
   built.crossHair = &ui::MakeImage(panel, "CrossHair", kLight, {{0.0f, 0.0f}, {32.0f, 32.0f}},
                                    CrossHairPicture());
@@ -55,12 +59,14 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   engine::Button& hint =
       ui::MakeButton(panel, "MainHintBtn", "", {{-80.0f, -40.0f}, {110.0f, 110.0f}, kRight},
                      Call(manager, &game::UIManager::OnHintButtonClick), glm::vec4(0.0f));
-  engine::Image& lit = ui::MakeImage(hint.gameObject(), "OnHintButton", kLight,
-                                     {{0.0f, 0.0f}, {110.0f, 110.0f}}, BulbPicture(true));
-  engine::Image& dark = ui::MakeImage(hint.gameObject(), "OffHintButton", kLight,
-                                      {{0.0f, 0.0f}, {110.0f, 110.0f}}, BulbPicture(false));
+  // The bulb above, its label below it, both inside the button.
+  const ui::Box bulb{{0.0f, -16.0f}, {78.0f, 78.0f}};
+  engine::Image& lit =
+      ui::MakeImage(hint.gameObject(), "OnHintButton", kLight, bulb, BulbPicture(true, 96));
+  engine::Image& dark =
+      ui::MakeImage(hint.gameObject(), "OffHintButton", kLight, bulb, BulbPicture(false, 96));
   dark.gameObject().SetActive(false);
-  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 42.0f}, {110.0f, 32.0f}}, 24, kLight);
+  ui::MakeText(hint.gameObject(), "Label", "Hint", {{0.0f, 40.0f}, {110.0f, 30.0f}}, 24, kLight);
   hint.gameObject().SetActive(false);
   built.mainHintBtn = &hint;
   built.onHintButton = &lit.gameObject();
@@ -69,6 +75,7 @@ PlayerInterface BuildPlayerInterface(engine::Scene& scene, game::UIManager& mana
   engine::Button& wake = ui::MakeButton(panel, "WakeUpKidsBtn", "Wake up!",
                                         {{-220.0f, -230.0f}, {280.0f, 90.0f}, kBottomRight},
                                         Call(marker, &game::MarkerScript::WakeKidsUp));
+  ui::MarkAsMainAction(wake);
   wake.gameObject().SetActive(false);
   built.wakeUpKidsBtn = &wake;
 

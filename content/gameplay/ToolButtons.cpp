@@ -9,7 +9,6 @@ namespace {
 namespace ui = content::level;
 
 constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
-constexpr glm::vec4 kGrabColour{0.35f, 0.75f, 0.35f, 1.0f};
 
 }  // namespace
 
@@ -17,6 +16,7 @@ engine::Button& ActionButton(engine::GameObject& panel, const std::string& name,
                              const std::string& label, std::function<void()> press) {
   engine::Button& button = ui::MakeButton(
       panel, name, label, {{-220.0f, -230.0f}, {280.0f, 90.0f}, kBottomRight}, std::move(press));
+  ui::MarkAsMainAction(button);
   button.gameObject().SetActive(false);
   return button;
 }
@@ -24,7 +24,8 @@ engine::Button& ActionButton(engine::GameObject& panel, const std::string& name,
 void BuildToolButtons(engine::GameObject& panel, game::PlayerManager& player) {
   engine::Button& grab = ui::MakeButton(panel, "GrabButton", "Take",
                                         {{-220.0f, -110.0f}, {280.0f, 90.0f}, kBottomRight},
-                                        Call(player, &game::PlayerManager::GrabItem), kGrabColour);
+                                        Call(player, &game::PlayerManager::GrabItem));
+  ui::MarkAsMainAction(grab);
   grab.gameObject().SetActive(false);
   player.GrabButton = &grab.gameObject();
   player.SpannerBtn = &ActionButton(panel, "SpannerBtn", "Fix the pipe",

@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleDrive.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/chores/RemoveJharian.h"
 #include "game/chores/SwitchCntrols.h"
 
@@ -165,6 +167,21 @@ game::SwitchCntrols& EnterZone(engine::GameObject& tractor) {
   return vehicleSwitch;
 }
 
+// Dark glass with light labels, like the hint button's backing: they read over grass and sky.
+engine::VehicleControlsLook PedalsLook() {
+  engine::VehicleControlsLook look;
+  look.buttonColour = {0.1f, 0.12f, 0.16f, 0.5f};
+  look.labelColour = {1.0f, 1.0f, 1.0f, 1.0f};
+  return look;
+}
+
+// The steering arrows are single marks: larger than the pedals' words.
+void ScaleArrowLabels(engine::VehicleControls& pedals) {
+  for (engine::Selectable* arrow : {pedals.left.get(), pedals.right.get()})
+    if (engine::GameObject* label = arrow ? arrow->gameObject().FindChild("Label") : nullptr)
+      label->GetComponent<engine::Text>()->fontSize = 60;
+}
+
 // The buttons and the two sets of on-screen controls, on the player's panel.
 void Controls(engine::GameObject& panel, game::SwitchCntrols& vehicleSwitch) {
   const glm::vec2 bottomRight{1.0f, 1.0f};
@@ -172,12 +189,15 @@ void Controls(engine::GameObject& panel, game::SwitchCntrols& vehicleSwitch) {
   engine::Button& enter = ui::MakeButton(panel, "EnterCarBtn", "Drive",
                                          {{-220.0f, -230.0f}, {240.0f, 90.0f}, bottomRight},
                                          Call(vehicleSwitch, &game::SwitchCntrols::SwitchCamera));
+  ui::MarkAsMainAction(enter);
   enter.gameObject().SetActive(false);
   engine::Button& exit =
       ui::MakeButton(panel, "ExitCarBtn", "Get out", {{-200.0f, 150.0f}, {200.0f, 80.0f}, topRight},
                      Call(vehicleSwitch, &game::SwitchCntrols::OnExitBtn));
+  ui::MarkAsOtherAction(exit);
   exit.gameObject().SetActive(false);
-  engine::VehicleControls& pedals = engine::AddVehicleControls(panel);
+  engine::VehicleControls& pedals = engine::AddVehicleControls(panel, PedalsLook());
+  ScaleArrowLabels(pedals);
   pedals.gameObject().name = "VehicleUI";
   pedals.gameObject().SetActive(false);
 

@@ -5,6 +5,9 @@
 namespace content::level {
 namespace {
 
+constexpr int kTitleSize = 40;
+constexpr glm::vec4 kTitleColour{0.45f, 0.24f, 0.08f, 1.0f};
+
 engine::GameObject& MakeChild(engine::GameObject& body, const PanelChild& spec) {
   engine::GameObject* object = nullptr;
   switch (spec.kind) {
@@ -16,6 +19,10 @@ engine::GameObject& MakeChild(engine::GameObject& body, const PanelChild& spec) 
       break;
     case PanelChild::Kind::Text:
       object = &MakeText(body, spec.name, spec.label, spec.box).gameObject();
+      break;
+    case PanelChild::Kind::Title:
+      object =
+          &MakeText(body, spec.name, spec.label, spec.box, kTitleSize, kTitleColour).gameObject();
       break;
   }
   object->transform().localScale = glm::vec3(spec.scale);
@@ -39,6 +46,10 @@ PanelChild Decoration(const std::string& name, glm::vec4 colour, Box box) {
 
 PanelChild TextChild(const std::string& name, const std::string& text, Box box) {
   return {PanelChild::Kind::Text, name, text, box, glm::vec4(1.0f), true, 1.0f};
+}
+
+PanelChild TitleChild(const std::string& name, const std::string& text, Box box) {
+  return {PanelChild::Kind::Title, name, text, box, glm::vec4(1.0f), true, 1.0f};
 }
 
 PanelChild ImageChild(const std::string& name, glm::vec4 colour, Box box) {

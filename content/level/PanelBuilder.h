@@ -30,7 +30,7 @@ namespace content::level {
 
 // One child of a panel's body.
 struct PanelChild {
-  enum class Kind { Button, Image, Text };
+  enum class Kind { Button, Image, Text, Title };
   Kind kind = Kind::Button;
   std::string name;
   std::string label;  // a button's caption, a text's string
@@ -48,6 +48,8 @@ PanelChild GrownButtonChild(const std::string& name, const std::string& label, B
 PanelChild Decoration(const std::string& name, glm::vec4 colour, Box box = {});
 // A text shown with the body, at full scale.
 PanelChild TextChild(const std::string& name, const std::string& text, Box box = {});
+// The panel's title: a text shown with the body, large and in the frame's brown.
+PanelChild TitleChild(const std::string& name, const std::string& text, Box box = {});
 // An image shown with the body, at full scale (pictures, frames).
 PanelChild ImageChild(const std::string& name, glm::vec4 colour, Box box = {});
 

@@ -46,7 +46,11 @@ void RenderSystem::PreloadFont() {
 }
 
 bool RenderSystem::PumpEvents() {
-  return window_ ? window_->PumpEvents(runtime_.input()) : true;
+  if (!window_) return true;
+  // Canvases span the window as it is now, before this frame's pointer is hit-tested on them.
+  if (UiSystem* ui = runtime_.findService<UiSystem>())
+    ui->SetScreen(window_->interfaceMapping().WindowInReference());
+  return window_->PumpEvents(runtime_.input());
 }
 
 void RenderSystem::Render() {

@@ -15,8 +15,8 @@ WidgetRect Placement::screen() const {
   return WidgetRect{glm::min(a, b), glm::abs(b - a)};
 }
 
-Placement CanvasPlacement() {
-  return Placement{WidgetRect{{0.0f, 0.0f}, kReferenceScreen}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+Placement CanvasPlacement(const WidgetRect& screen) {
+  return Placement{screen, {0.0f, 0.0f}, {1.0f, 1.0f}};
 }
 
 Placement PlaceChild(const Placement& parent, const RectTransform* rect, glm::vec2 localScale) {
@@ -52,7 +52,7 @@ Placement PlacementOf(const GameObject& object) {
   const GameObject* top = canvas ? &canvas->gameObject() : nullptr;
   std::vector<const GameObject*> chain;
   for (const GameObject* o = &object; o && o != top; o = o->parent()) chain.push_back(o);
-  Placement placement = CanvasPlacement();
+  Placement placement = canvas ? CanvasPlacement(canvas->screen) : CanvasPlacement();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const GameObject& o = **it;
     placement =

@@ -19,8 +19,8 @@ struct Placement {
   WidgetRect screen() const;
 };
 
-// The whole reference screen: what a canvas gives its children.
-Placement CanvasPlacement();
+// The whole window, in reference pixels: what a canvas gives its children.
+Placement CanvasPlacement(const WidgetRect& screen = {{0.0f, 0.0f}, kReferenceScreen});
 
 // A child placed in its parent by its rect transform (nullptr: fills the parent) and scaled
 // around its pivot by localScale.
@@ -29,8 +29,8 @@ Placement PlaceChild(const Placement& parent, const RectTransform* rect, glm::ve
 // The outermost canvas among the object and its parents, or nullptr.
 Canvas* RootCanvasOf(const GameObject& object);
 
-// Placement of any object: laid out from its root canvas down (or from the screen when it has
-// no canvas above it).
+// Placement of any object: laid out from its root canvas down (or from the reference screen when
+// it has no canvas above it).
 Placement PlacementOf(const GameObject& object);
 
 }  // namespace engine

@@ -56,8 +56,14 @@ std::vector<glm::vec2> TapPoints(const WidgetRect& rect) {
 }  // namespace
 
 void UiSystem::Register(Canvas& canvas) {
+  canvas.screen = screen_;
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
     canvases_.push_back(&canvas);
+}
+
+void UiSystem::SetScreen(const WidgetRect& screen) {
+  screen_ = screen;
+  for (Canvas* canvas : canvases_) canvas->screen = screen;
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
@@ -83,7 +89,7 @@ std::vector<WidgetDraw> UiSystem::DrawList() const {
           out.push_back({graphic, placement.screen(), DrawnColour(*graphic), canvas,
                          glm::abs(placement.scale)});
     };
-    Walk(canvas->gameObject(), CanvasPlacement(), visit);
+    Walk(canvas->gameObject(), CanvasPlacement(canvas->screen), visit);
   }
   return out;
 }

@@ -49,6 +49,9 @@ class UiSystem : public System {
 
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
+  // The window in reference pixels, given to every canvas (the reference screen until told).
+  void SetScreen(const WidgetRect& screen);
+  const WidgetRect& screen() const { return screen_; }
 
   // Every shown graphic, bottom first: the order to draw them in.
   std::vector<WidgetDraw> DrawList() const;
@@ -82,6 +85,7 @@ class UiSystem : public System {
 
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;  // in the order they were enabled
+  WidgetRect screen_{{0.0f, 0.0f}, kReferenceScreen};
   Ref<Selectable> pressed_;
   Ref<Selectable> hovered_;
   Ref<InputField> focused_;

@@ -24,6 +24,12 @@ TEST_P(InterfaceMappingTest, FitsTheReferenceAreaCentredWithTheSmallerFactor) {
   const glm::vec2 farCorner = m.ToWindow({1280.0f, 720.0f});
   EXPECT_LE(farCorner.x, c.window.x + 1e-3f);
   EXPECT_LE(farCorner.y, c.window.y + 1e-3f);
+  // The whole window in reference pixels, bars included: what the canvases span.
+  const WidgetRect whole = m.WindowInReference();
+  EXPECT_NEAR(whole.min.x, -c.offset.x / c.scale, 1e-3f);
+  EXPECT_NEAR(whole.min.y, -c.offset.y / c.scale, 1e-3f);
+  EXPECT_NEAR(whole.size.x, c.window.x / c.scale, 1e-3f);
+  EXPECT_NEAR(whole.size.y, c.window.y / c.scale, 1e-3f);
   for (glm::vec2 p :
        {glm::vec2(0, 0), glm::vec2(640, 360), glm::vec2(1280, 720), glm::vec2(17, 701)}) {
     const glm::vec2 back = m.ToReference(m.ToWindow(p));

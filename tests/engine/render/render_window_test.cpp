@@ -12,8 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/render/gl_target.h"
 
 namespace engine {
@@ -90,6 +92,43 @@ TEST(RenderWindowTest, TheLiveSceneIsDrawnThroughItsCameraAndLight) {
 
   renderer.AttachWindow(nullptr);
   EXPECT_EQ(renderer.stats(), nullptr);
+}
+
+// On a window wider than the reference screen the canvases span it: a widget in the canvas's top
+// right corner is drawn in the window's top right corner, not at the reference screen's edge.
+TEST(RenderWindowTest, CanvasesSpanAWiderWindowSoCornerWidgetsReachItsCorners) {
+  GlTarget& target = TargetOfSize({820, 360});
+  if (!target.renderer) GTEST_SKIP() << "no display to render to: " << target.noDisplay;
+  target.window->MakeCurrent();
+
+  Runtime rt(RuntimeOptions{false, 1.0 / 60.0, 1});
+  auto scene = std::make_unique<Scene>("Fixture");
+  auto& canvas = scene->Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto& corner = scene->Create("Corner", &canvas);
+  auto& rect = corner.AddComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1.0f, 0.0f};
+  rect.sizeDelta = {40, 40};
+  corner.AddComponent<Image>().color = {1, 0, 0, 1};
+  rt.SetActiveScene(std::move(scene));
+
+  RenderSystem& renderer = rt.service<RenderSystem>();
+  renderer.AttachWindow(target.window.get());
+  renderer.PumpEvents();
+  // 820×360 shows the reference screen at half size with 90-pixel bars left and right.
+  EXPECT_EQ(rt.service<UiSystem>().screen(), (WidgetRect{{-180, 0}, {1640, 720}}));
+  rt.RunFrame(1.0 / 60.0);
+  const std::string path = testing::TempDir() + "render_window_wide.png";
+  renderer.Screenshot(path);
+  const RgbaImage shot = ReadPng(path);
+  std::filesystem::remove(path);
+  auto red = [&](int x, int y) {
+    const glm::vec3 p = PixelAt(shot, x, y);
+    return p.r > 0.9f && p.g < 0.1f && p.b < 0.1f;
+  };
+  EXPECT_TRUE(red(810, 10)) << "in the window's corner";
+  EXPECT_FALSE(red(720, 10)) << "not at the reference screen's edge";
+  renderer.AttachWindow(nullptr);
 }
 
 }  // namespace

@@ -103,3 +103,35 @@ TEST_F(UiFixture, ScaleTweenOnAPanelShowsWhileItRuns) {
   rt.RunFrame(0.75);
   EXPECT_EQ(rect.screenRect(), (WidgetRect{{440, 260}, {400, 200}}));
 }
+
+// A window wider than the reference screen (a tall phone held sideways): the canvas spans it, so
+// a corner widget goes to the window's corner, a centred one stays put, and taps and draws agree.
+TEST_F(UiFixture, ACanvasSpansAWiderWindowSoCornersFollowItsEdges) {
+  auto& corner = GameObject::Create("Corner", canvas);
+  auto& rect = corner.AddComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
+  rect.anchoredPosition = {-10, 10};
+  rect.sizeDelta = {80, 80};
+  auto& image = corner.AddComponent<Image>();
+  int clicks = 0;
+  auto& button = corner.AddComponent<Button>();
+  button.targetGraphic = &image;
+  button.onClick.AddListener([&] { ++clicks; });
+  auto& middle = Widget("Middle", nullptr, {600, 320}, {80, 80});
+  middle.GetComponent<RectTransform>()->anchorMin = {0.5f, 0.5f};
+  middle.GetComponent<RectTransform>()->anchorMax = {0.5f, 0.5f};
+  middle.GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  middle.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+
+  ui().SetScreen({{-160, 0}, {1600, 720}});
+  EXPECT_EQ(rect.screenRect(), (WidgetRect{{1350, 10}, {80, 80}}));
+  EXPECT_EQ(middle.GetComponent<RectTransform>()->screenRect(), (WidgetRect{{600, 320}, {80, 80}}));
+  ASSERT_FALSE(ui().DrawList().empty());
+  EXPECT_EQ(ui().DrawList().front().rect, (WidgetRect{{1350, 10}, {80, 80}}));
+  TapAt({1390, 50});
+  EXPECT_EQ(clicks, 1);
+
+  // A canvas enabled later gets the same window.
+  auto& late = scene->Create("Late");
+  EXPECT_EQ(late.AddComponent<Canvas>().screen, (WidgetRect{{-160, 0}, {1600, 720}}));
+}
