@@ -57,12 +57,14 @@ struct DrawData {
   std::vector<MeshInstanceData> instances;
   std::vector<MeshBatch> meshBatches;
   uint32_t culledMeshes = 0;
+  std::vector<BlobShadow> shadows;  // those that touch the view
   std::vector<UiVertex> uiVertices;
   std::vector<uint32_t> uiIndices;
   std::vector<UiBatch> uiBatches;
 };
 
-// Turns a RenderFrame into draw data on the CPU: meshes outside the view are dropped, the rest
+// Turns a RenderFrame into draw data on the CPU: meshes and blob shadows outside the view are
+// dropped, the meshes left
 // grouped by primitive, shading, detail (round ones that show small get coarser meshes), fog
 // (whether it can reach them) and blending, opaque ones front to back and blended ones back to
 // front within their group; the interface becomes one vertex stream cut into
@@ -75,6 +77,7 @@ class DrawDataBuilder {
 
  private:
   void BuildMeshes(const RenderFrame& frame, float pixelsPerUnit, DrawData& out);
+  static void BuildShadows(const RenderFrame& frame, DrawData& out);
   void BuildInterface(const RenderFrame& frame, const Font& font, const InterfaceMapping& mapping,
                       DrawData& out);
   void PushText(const UiText& text, const Font& font, const InterfaceMapping& mapping,

@@ -184,6 +184,7 @@ glm::vec2 Scaled(glm::vec2 p, glm::vec2 origin, glm::vec2 scale) {
 void DrawDataBuilder::Build(const RenderFrame& frame, const Font& font,
                             const InterfaceMapping& mapping, DrawData& out) {
   BuildMeshes(frame, PixelsPerUnit(frame.camera.projection, mapping.windowSize.y), out);
+  BuildShadows(frame, out);
   BuildInterface(frame, font, mapping, out);
 }
 
@@ -219,6 +220,13 @@ void DrawDataBuilder::BuildMeshes(const RenderFrame& frame, float pixelsPerUnit,
     const MeshInstance& mesh = frame.meshes[visible_[v].mesh];
     out.instances[v] = {mesh.world, mesh.colour};
   }
+}
+
+void DrawDataBuilder::BuildShadows(const RenderFrame& frame, DrawData& out) {
+  const Frustum frustum(frame.camera.projection * frame.camera.view);
+  out.shadows.clear();
+  for (const BlobShadow& shadow : frame.shadows)
+    if (frustum.Touches(shadow.groundPoint, shadow.radius)) out.shadows.push_back(shadow);
 }
 
 void DrawDataBuilder::BuildInterface(const RenderFrame& frame, const Font& font,

@@ -284,7 +284,7 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
 
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawShadows(frame);
+  DrawShadows();
   DrawMeshBatches(true);
   DrawParticles(frame);
 }
@@ -361,17 +361,17 @@ void GlRenderer::DrawMeshBatches(bool blended) {
   }
 }
 
-void GlRenderer::DrawShadows(const RenderFrame& frame) {
-  if (frame.shadows.empty()) return;
+void GlRenderer::DrawShadows() {
+  if (data_.shadows.empty()) return;
   SetFrameUniforms(
       Built(shadowProgram_, shaders::kShadowVertex, shaders::kShadowFragment, "shadow"));
-  Upload(gl_, GL_ARRAY_BUFFER, shadowInstances_, frame.shadows.size() * sizeof(BlobShadow),
-         frame.shadows.data());
+  Upload(gl_, GL_ARRAY_BUFFER, shadowInstances_, data_.shadows.size() * sizeof(BlobShadow),
+         data_.shadows.data());
   gl_.BindVertexArray(shadowVao_);
   // Pulled towards the eye so the disc never fights with the ground it lies on.
   gl_.Enable(GL_POLYGON_OFFSET_FILL);
   gl_.PolygonOffset(-2.0f, -4.0f);
-  gl_.DrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(frame.shadows.size()));
+  gl_.DrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(data_.shadows.size()));
   gl_.Disable(GL_POLYGON_OFFSET_FILL);
   ++stats_.drawCalls;
 }

@@ -48,7 +48,7 @@ class GlRenderer {
   std::unique_ptr<MeshBuffers> MakeMeshBuffers(const MeshData& data);
   void DrawSky(const CameraView& camera);
   void DrawMeshBatches(bool blended);
-  void DrawShadows(const RenderFrame& frame);
+  void DrawShadows();
   void DrawParticles(const RenderFrame& frame);
   void DrawWorld(const RenderFrame& frame);
   void DrawInterface(const InterfaceMapping& mapping, uint32_t skipped);

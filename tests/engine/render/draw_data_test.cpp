@@ -185,6 +185,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeshFogTest,
                                            FogCase{true, 19.5f, true},  // its back corners reach it
                                            FogCase{true, 50, true}, FogCase{false, 50, false}));
 
+TEST_F(DrawDataTest, BlobShadowsOutsideTheViewAreDropped) {
+  frame.shadows = {{{0, -1, 0}, 0.5f, 0.5f},     // ahead of the eye
+                   {{0, -1, 30}, 0.5f, 0.5f},    // behind it
+                   {{40, -1, 0}, 0.5f, 0.5f},    // off to the side
+                   {{40, -1, 0}, 60.0f, 0.5f}};  // but wide enough to reach in
+  Build();
+  ASSERT_EQ(data.shadows.size(), 2u);
+  EXPECT_EQ(data.shadows[0].groundPoint, frame.shadows[0].groundPoint);
+  EXPECT_EQ(data.shadows[1].radius, 60.0f);
+}
+
 TEST_F(DrawDataTest, FullyTransparentMeshesAreNotDrawn) {
   frame.meshes = {At(PrimitiveKind::Cube, {0, 0, 0}, Shading::Flat, 0.0f)};
   Build();
