@@ -17,6 +17,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "engine/tween/TweenSystem.h"
@@ -39,7 +40,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   rt.frameTime = options_.frameTime;
   rt.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(rt);
-  content::StartBackgroundWork(*runtime_);
+  // The display is opened before any thread starts (see VideoSubsystem).
+  if (!options_.headless) video_ = std::make_unique<engine::VideoSubsystem>();
   if (!options_.headless) runtime_->service<engine::RenderSystem>().PreloadFont();
   if (!options_.headless) window_ = std::make_unique<WindowLoop>(*runtime_, options_);
   driver_ = std::make_unique<Driver>(
@@ -63,7 +65,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
 GameApp::~GameApp() {
   // The sound device may still be opening on its thread; SDL must outlive that.
-  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->WaitForDevice();
+  if (auto* audio = runtime_->findService<engine::AudioSystem>()) audio->FinishOpening();
   driver_.reset();
   window_.reset();
   runtime_.reset();
@@ -139,7 +141,14 @@ void GameApp::OpenOnlineServices() {
 }
 
 double GameApp::RunFrame() {
-  if (window_) return window_->Frame();
+  if (window_) {
+    // Once the first frame is on screen (and reported), the work it did not need begins.
+    if (!backgroundStarted_ && runtime_->clock().frameCount > 0) {
+      content::StartBackgroundWork(*runtime_);
+      backgroundStarted_ = true;
+    }
+    return window_->Frame();
+  }
   runtime_->RunFrame(options_.frameTime);
   return options_.frameTime;
 }

@@ -4,6 +4,10 @@
 #include "app/AppOptions.h"
 #include "engine/core/Runtime.h"
 
+namespace engine {
+class VideoSubsystem;
+}
+
 namespace app {
 
 class Driver;
@@ -36,9 +40,11 @@ class GameApp {
   void RegisterScreenshotCommand();
 
   AppOptions options_;
+  std::unique_ptr<engine::VideoSubsystem> video_;  // only in a window; outlives the window
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<WindowLoop> window_;  // only in a window
   std::unique_ptr<Driver> driver_;
+  bool backgroundStarted_ = false;  // after the window's first frame
 };
 
 }  // namespace app

@@ -11,7 +11,7 @@
 namespace content {
 
 void StartBackgroundWork(engine::Runtime& runtime) {
-  runtime.service<gameplay::SoundBank>();
+  runtime.service<gameplay::SoundBank>().StartMaking();
 }
 
 void RegisterScenes(engine::Runtime& runtime) {

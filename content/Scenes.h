@@ -7,8 +7,10 @@ class Runtime;
 
 namespace content {
 
-// Starts what needs no window on other threads (synthesising the game's sounds), so that it runs
-// while the window opens. Call it first, right after the runtime is made.
+// Starts, on other threads, what the first frame does not need: making the samples of the game's
+// sounds (the clips themselves exist from the start, with their lengths). A window run calls it
+// once its first frame is shown, so the work does not take the cores from the start; a headless
+// run needs no samples and makes them only if something asks.
 void StartBackgroundWork(engine::Runtime& runtime);
 
 // Registers every scene of the game with the runtime's scene registry.

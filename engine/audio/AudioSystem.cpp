@@ -25,9 +25,8 @@ std::unique_ptr<SdlMixerBackend> OpenMixer() {
 }  // namespace
 
 AudioSystem::AudioSystem(Runtime& runtime)
-    : recorder_([&runtime] { return runtime.clock().realTime; }) {
-  if (!runtime.headless()) opening_ = std::async(std::launch::async, OpenMixer);
-}
+    : recorder_([&runtime] { return runtime.clock().realTime; }),
+      deviceToCome_(!runtime.headless()) {}
 
 // The opening thread must be done before SDL goes away.
 AudioSystem::~AudioSystem() {
@@ -42,9 +41,9 @@ AudioSystem::PendingVoice* AudioSystem::Pending(VoiceId voice) {
 VoiceId AudioSystem::StartVoice(const AudioClipPtr& clip, float volume, bool loop) {
   const VoiceId voice = ++lastVoice_;
   recorder_.Start(voice, clip, volume, loop);
-  if (mixer_)
+  if (mixer_ && clip->ready())
     mixer_->Start(voice, clip, volume, loop);
-  else if (deviceOpening())
+  else if (mixer_ || deviceOpening())
     pending_[voice] = PendingVoice{clip, volume, loop, false};
   return voice;
 }
@@ -79,30 +78,55 @@ void AudioSystem::ResumeVoice(VoiceId voice) {
   if (PendingVoice* v = Pending(voice)) v->paused = false;
 }
 
+void AudioSystem::StartOpening() {
+  if (deviceToCome_ && !opening_.valid()) opening_ = std::async(std::launch::async, OpenMixer);
+}
+
 void AudioSystem::WaitForDevice() {
   if (!deviceOpening()) return;
+  StartOpening();
   opening_.wait();
   TakeOverDevice();
 }
 
-// Effects asked for while the device opened play now, whole, even if the recorder has them as
-// over: late is better than lost.
+void AudioSystem::FinishOpening() {
+  if (!opening_.valid()) return;
+  opening_.wait();
+  TakeOverDevice();
+}
+
 void AudioSystem::TakeOverDevice() {
   mixer_ = opening_.get();
-  if (mixer_) {
-    for (const auto& [voice, v] : pending_) {
-      mixer_->Start(voice, v.clip, v.volume, v.loop);
-      if (v.paused) mixer_->Pause(voice);
+  deviceToCome_ = false;
+  if (mixer_)
+    StartReadyVoices();
+  else
+    pending_.clear();
+}
+
+// Voices that waited play now, whole, even if the recorder has them as over: late is better
+// than lost. They start in the order they were asked for.
+void AudioSystem::StartReadyVoices() {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    const PendingVoice& v = it->second;
+    if (!v.clip->ready()) {
+      ++it;
+      continue;
     }
+    mixer_->Start(it->first, v.clip, v.volume, v.loop);
+    if (v.paused) mixer_->Pause(it->first);
+    it = pending_.erase(it);
   }
-  pending_.clear();
 }
 
 void AudioSystem::EndOfFrame() {
   recorder_.Update();
-  if (deviceOpening() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+  StartOpening();
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     TakeOverDevice();
-  if (mixer_) mixer_->Update();
+  if (!mixer_) return;
+  StartReadyVoices();
+  mixer_->Update();
 }
 
 }  // namespace engine

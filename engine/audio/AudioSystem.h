@@ -18,9 +18,11 @@ class SdlMixerBackend;
 // recording backend, which keeps the event list for the driver and times every voice.
 //
 // Opening the sound device can take a tenth of a second or more (longer when there is none to
-// find), so in a window it opens on its own thread and the first frames do not wait for it. Voices
-// asked for meanwhile are kept, with their later volume, loop and pause changes, and start on the
-// device at the end of the frame in which it has opened: late by a few frames, never lost.
+// find), so in a window it opens on its own thread, started at the end of the first frame: the
+// start of the game never waits for it. Voices asked for meanwhile are kept, with their later
+// volume, loop and pause changes, and start on the device at the end of the frame in which it has
+// opened. A voice whose clip is still being made (AudioClip::ready) waits the same way, and starts
+// at the end of the frame in which its samples are there: late by a few frames, never lost.
 class AudioSystem : public System {
  public:
   explicit AudioSystem(Runtime& runtime);
@@ -44,10 +46,16 @@ class AudioSystem : public System {
   RecordingBackend& recorder() { return recorder_; }
   // The mixer when a device is open, else nullptr.
   SdlMixerBackend* mixer() { return mixer_.get(); }
-  // Whether the device is still being opened.
-  bool deviceOpening() const { return opening_.valid(); }
-  // Waits for the device and takes it over, with the voices asked for meanwhile.
+  // Whether a device is still to come: this is a window run and it has not been taken over yet.
+  bool deviceOpening() const { return deviceToCome_; }
+  // Opens the device now if it is not yet opening, waits for it and takes it over, with the
+  // voices asked for meanwhile whose clips are ready.
   void WaitForDevice();
+  // Waits for an opening already under way and takes the device over; starts none. For the end
+  // of a run: SDL must outlive the opening thread.
+  void FinishOpening();
+  // Voices kept for the device or for their samples.
+  size_t pendingVoices() const { return pending_.size(); }
 
   void EndOfFrame() override;
 
@@ -59,10 +67,13 @@ class AudioSystem : public System {
     bool paused = false;
   };
   PendingVoice* Pending(VoiceId voice);
+  void StartOpening();
   void TakeOverDevice();
+  void StartReadyVoices();
 
   RecordingBackend recorder_;
   std::unique_ptr<SdlMixerBackend> mixer_;
+  bool deviceToCome_ = false;
   std::future<std::unique_ptr<SdlMixerBackend>> opening_;
   std::map<VoiceId, PendingVoice> pending_;  // in the order they were asked for
   VoiceId lastVoice_ = 0;

@@ -1,7 +1,8 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,22 +25,22 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-SdlMixerBackend::SdlMixerBackend(int initialChannels) {
+SdlMixerBackend::SdlMixerBackend(int initialChannels) : mix_(MixerLibrary::Get()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SdlFailure("cannot start SDL audio");
-  if (Mix_OpenAudio(AudioClip::kDefaultSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+  if (mix_.OpenAudio(AudioClip::kDefaultSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
     std::runtime_error failure = SdlFailure("cannot open the audio device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw failure;
   }
-  Mix_QuerySpec(&frequency_, &format_, &deviceChannels_);
-  Mix_AllocateChannels(std::max(initialChannels, 1));
+  mix_.QuerySpec(&frequency_, &format_, &deviceChannels_);
+  mix_.AllocateChannels(std::max(initialChannels, 1));
   channelVoice_.assign(static_cast<size_t>(allocatedChannels()), 0);
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  for (auto& [key, c] : chunks_) mix_.FreeChunk(c.chunk);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -65,7 +66,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipPtr& clip) {
     converted = static_cast<size_t>(cvt.len_cvt);
   }
   entry.pcm.resize(converted);
-  entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(converted));
+  entry.chunk = mix_.QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(converted));
   if (!entry.chunk) throw SdlFailure("cannot load clip \"" + clip->name() + "\"");
   return chunks_.emplace(clip.get(), std::move(entry)).first->second.chunk;
 }
@@ -77,13 +78,13 @@ bool SdlMixerBackend::OwnsChannel(VoiceId voice, const Voice& v) const {
 int SdlMixerBackend::FreeChannel() {
   const int count = allocatedChannels();
   for (int ch = 0; ch < count; ++ch) {
-    if (Mix_Playing(ch)) continue;
+    if (mix_.Playing(ch)) continue;
     // A voice switched to looping keeps its channel until Update starts it again.
     auto owner = voices_.find(channelVoice_[static_cast<size_t>(ch)]);
     if (owner != voices_.end() && owner->second.loop) continue;
     return ch;
   }
-  Mix_AllocateChannels(count * 2);
+  mix_.AllocateChannels(count * 2);
   channelVoice_.resize(static_cast<size_t>(allocatedChannels()), 0);
   return count;
 }
@@ -94,8 +95,8 @@ void SdlMixerBackend::Start(VoiceId voice, const AudioClipPtr& clip, float volum
   voices_.erase(channelVoice_[static_cast<size_t>(channel)]);
   channelVoice_[static_cast<size_t>(channel)] = voice;
   // The volume goes on the channel before the chunk, so no buffer plays at the previous level.
-  Mix_Volume(channel, MixerVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+  mix_.Volume(channel, MixerVolume(volume));
+  if (mix_.PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
     throw SdlFailure("cannot play clip \"" + clip->name() + "\"");
   voices_[voice] = Voice{clip, chunk, channel, SDL_GetTicks64(), loop, loop};
 }
@@ -103,14 +104,14 @@ void SdlMixerBackend::Start(VoiceId voice, const AudioClipPtr& clip, float volum
 void SdlMixerBackend::Stop(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  if (OwnsChannel(voice, it->second)) Mix_HaltChannel(it->second.channel);
+  if (OwnsChannel(voice, it->second)) mix_.HaltChannel(it->second.channel);
   voices_.erase(it);
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
   if (it != voices_.end() && OwnsChannel(voice, it->second))
-    Mix_Volume(it->second.channel, MixerVolume(volume));
+    mix_.Volume(it->second.channel, MixerVolume(volume));
 }
 
 void SdlMixerBackend::SetLoop(VoiceId voice, bool loop) {
@@ -122,20 +123,20 @@ void SdlMixerBackend::SetLoop(VoiceId voice, bool loop) {
   // A chunk that plays once is started again by Update when it ends.
   if (!v.channelRepeats) return;
   if (loop) {
-    Mix_ExpireChannel(v.channel, -1);  // undo an earlier switch-off
+    mix_.ExpireChannel(v.channel, -1);  // undo an earlier switch-off
     return;
   }
   // The mixer cannot change the repeat count of a playing chunk: halt it where the pass ends.
   const double lengthMs = v.clip->lengthSeconds() * 1000.0;
   const double elapsedMs = static_cast<double>(SDL_GetTicks64() - v.startTicks);
   const double leftMs = lengthMs - std::fmod(elapsedMs, lengthMs);
-  Mix_ExpireChannel(v.channel, std::max(1, static_cast<int>(std::lround(leftMs))));
+  mix_.ExpireChannel(v.channel, std::max(1, static_cast<int>(std::lround(leftMs))));
 }
 
 void SdlMixerBackend::Pause(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end() || !OwnsChannel(voice, it->second) || it->second.pausedTicks) return;
-  Mix_Pause(it->second.channel);
+  mix_.Pause(it->second.channel);
   it->second.pausedTicks = std::max<uint64_t>(SDL_GetTicks64(), 1);
 }
 
@@ -143,15 +144,15 @@ void SdlMixerBackend::Resume(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end() || !OwnsChannel(voice, it->second) || !it->second.pausedTicks) return;
   Voice& v = it->second;
-  Mix_Resume(v.channel);
+  mix_.Resume(v.channel);
   v.startTicks += SDL_GetTicks64() - v.pausedTicks;  // the pass's end moves by the pause
   v.pausedTicks = 0;
 }
 
 void SdlMixerBackend::RestartVoicesSwitchedToLoop() {
   for (auto& [id, v] : voices_) {
-    if (!v.loop || !OwnsChannel(id, v) || Mix_Playing(v.channel)) continue;
-    Mix_PlayChannel(v.channel, v.chunk, -1);
+    if (!v.loop || !OwnsChannel(id, v) || mix_.Playing(v.channel)) continue;
+    mix_.PlayChannel(v.channel, v.chunk, -1);
     v.channelRepeats = true;
     v.startTicks = SDL_GetTicks64();
   }
@@ -160,15 +161,15 @@ void SdlMixerBackend::RestartVoicesSwitchedToLoop() {
 void SdlMixerBackend::ForgetEndedVoices() {
   std::erase_if(voices_, [&](const auto& entry) {
     const Voice& v = entry.second;
-    return !OwnsChannel(entry.first, v) || !Mix_Playing(v.channel);
+    return !OwnsChannel(entry.first, v) || !mix_.Playing(v.channel);
   });
 }
 
 void SdlMixerBackend::ForgetUnusedChunks() {
-  std::erase_if(chunks_, [](auto& entry) {
+  std::erase_if(chunks_, [this](auto& entry) {
     // Only the cache holds the clip, so no voice can be playing its chunk.
     if (entry.second.clip.use_count() > 1) return false;
-    Mix_FreeChunk(entry.second.chunk);
+    mix_.FreeChunk(entry.second.chunk);
     return true;
   });
 }
@@ -184,11 +185,11 @@ void SdlMixerBackend::ForgetThreadState() {
 }
 
 int SdlMixerBackend::allocatedChannels() const {
-  return Mix_AllocateChannels(-1);
+  return mix_.AllocateChannels(-1);
 }
 
 int SdlMixerBackend::playingChannels() const {
-  return Mix_Playing(-1);
+  return mix_.Playing(-1);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 // Voices on SDL2_mixer channels. Each clip becomes one chunk in the device's format, made on first
 // use and kept while something holds the clip; channels are added when every one is busy.
 class SdlMixerBackend : public AudioBackend {
@@ -58,6 +60,7 @@ class SdlMixerBackend : public AudioBackend {
   void ForgetEndedVoices();
   void ForgetUnusedChunks();
 
+  const MixerLibrary& mix_;
   int frequency_ = 0;
   uint16_t format_ = 0;
   int deviceChannels_ = 0;

@@ -210,10 +210,14 @@ Signal Concat(const std::vector<Signal>& parts) {
   return out;
 }
 
-AudioClipPtr ToClip(std::string name, const Signal& mono) {
+std::vector<int16_t> ToPcm(const Signal& mono) {
   std::vector<int16_t> pcm(mono.size());
-  std::transform(mono.begin(), mono.end(), pcm.begin(), ToPcm);
-  return std::make_shared<const AudioClip>(std::move(name), kSampleRate, 1, std::move(pcm));
+  std::transform(mono.begin(), mono.end(), pcm.begin(), [](float s) { return ToPcm(s); });
+  return pcm;
+}
+
+AudioClipPtr ToClip(std::string name, const Signal& mono) {
+  return std::make_shared<const AudioClip>(std::move(name), kSampleRate, 1, ToPcm(mono));
 }
 
 AudioClipPtr ToClip(std::string name, const Signal& left, const Signal& right) {

@@ -61,6 +61,8 @@ struct Layer {
 Signal Mix(const std::vector<Layer>& layers);
 Signal Concat(const std::vector<Signal>& parts);
 
+// 16-bit samples, clipped to the 16-bit range.
+std::vector<int16_t> ToPcm(const Signal& mono);
 // 16-bit clips at kSampleRate. The stereo form pads the shorter side with silence.
 AudioClipPtr ToClip(std::string name, const Signal& mono);
 AudioClipPtr ToClip(std::string name, const Signal& left, const Signal& right);

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/render/PrimitiveMesh.h"
@@ -75,6 +76,8 @@ struct GlRenderer::CachedTexture {
 
 namespace {
 
+constexpr uint32_t kIndicesPerQuad = 6;  // as the draw data makes every quad
+
 const void* Offset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
@@ -107,19 +110,28 @@ void FloatAttribute(const GlApi& gl, GLuint index, int components, size_t stride
   gl.VertexAttribDivisor(index, divisor);
 }
 
+// An opaque, plain interface item over the whole screen: a menu's backdrop (the draw data
+// stretches such an item to the window's edges, as one quad).
+bool IsBackdrop(const UiItem& item) {
+  const auto* image = std::get_if<UiImage>(&item);
+  if (!image || (image->image && !image->image->empty()) || image->tint.a < 1.0f) return false;
+  const glm::vec2 screen{InterfaceMapping::kReferenceWidth, InterfaceMapping::kReferenceHeight};
+  return glm::all(glm::lessThanEqual(image->rect.min, glm::vec2(0.0f))) &&
+         glm::all(glm::greaterThanEqual(image->rect.max, screen));
+}
+
+// A backdrop hides the world: drawing the sky and the meshes behind it would only cost time,
+// most of all in a software GL.
+bool InterfaceHidesTheWorld(const std::vector<UiItem>& interface) {
+  return std::any_of(interface.begin(), interface.end(), IsBackdrop);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(std::shared_ptr<const Font> font) : font_(std::move(font)) {
   gl_.Load();
   if (!font_) font_ = std::make_shared<const Font>(Font::LoadDefault());
 
-  meshProgram_ =
-      std::make_unique<Program>(gl_, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
-  skyProgram_ = std::make_unique<Program>(gl_, shaders::kSkyVertex, shaders::kSkyFragment, "sky");
-  shadowProgram_ =
-      std::make_unique<Program>(gl_, shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
-  particleProgram_ = std::make_unique<Program>(gl_, shaders::kParticleVertex,
-                                               shaders::kParticleFragment, "particle");
   uiProgram_ =
       std::make_unique<Program>(gl_, shaders::kUiVertex, shaders::kUiFragment, "interface");
 
@@ -226,34 +238,49 @@ void GlRenderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize) {
 
   gl_.Viewport(0, 0, drawableSize.x, drawableSize.y);
   gl_.DepthMask(GL_TRUE);
-  gl_.ClearColor(frame.camera.skyColour.r, frame.camera.skyColour.g, frame.camera.skyColour.b, 1);
+  // A backdrop drawn first is the clear colour instead of a quad over every pixel.
+  const bool backdropFirst = !frame.interface.empty() && IsBackdrop(frame.interface.front());
+  const glm::vec3 clear = backdropFirst ? glm::vec3(std::get<UiImage>(frame.interface.front()).tint)
+                                        : frame.camera.skyColour;
+  gl_.ClearColor(clear.r, clear.g, clear.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.Disable(GL_CULL_FACE);  // mirrored objects and planes seen from below stay visible
   // A left-handed camera (the engine's +Z forward) mirrors the picture, and with it the winding
   // that tells the outside of a face from the inside.
   gl_.FrontFace(glm::determinant(viewProjection_) > 0.0f ? GL_CW : GL_CCW);
 
-  DrawSky(frame.camera);
+  const bool worldShows = !InterfaceHidesTheWorld(frame.interface);
+  if (worldShows) DrawSky(frame.camera);
 
   Upload(gl_, GL_ARRAY_BUFFER, instanceBuffer_, data_.instances.size() * sizeof(MeshInstanceData),
          data_.instances.data());
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_BLEND);
-  DrawMeshBatches(false);
+  if (worldShows) DrawMeshBatches(false);
 
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
-  DrawShadows(frame);
-  DrawMeshBatches(true);
-  DrawParticles(frame);
+  if (worldShows) {
+    DrawShadows(frame);
+    DrawMeshBatches(true);
+    DrawParticles(frame);
+  }
 
   gl_.Disable(GL_DEPTH_TEST);
-  DrawInterface(mapping);
+  DrawInterface(mapping, backdropFirst ? kIndicesPerQuad : 0);
   gl_.DepthMask(GL_TRUE);
   gl_.BindVertexArray(0);
   ForgetDeadTextures();
+}
+
+// The world's programs are built when first drawn with: a menu needs none of them, and its first
+// frame comes sooner for not compiling them.
+const GlRenderer::Program& GlRenderer::Built(std::unique_ptr<Program>& program, const char* vertex,
+                                             const char* fragment, const char* name) {
+  if (!program) program = std::make_unique<Program>(gl_, vertex, fragment, name);
+  return *program;
 }
 
 void GlRenderer::SetFrameUniforms(const Program& program) const {
@@ -269,10 +296,11 @@ void GlRenderer::DrawSky(const CameraView& camera) {
       camera.fog.enabled ? camera.fog.colour : glm::mix(camera.skyColour, glm::vec3(1.0f), 0.3f);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_BLEND);
-  gl_.UseProgram(skyProgram_->id);
-  skyProgram_->Set("uInverseViewProjection", glm::inverse(viewProjection_));
-  skyProgram_->Set("uSky", camera.skyColour);
-  skyProgram_->Set("uHorizon", horizon);
+  const Program& sky = Built(skyProgram_, shaders::kSkyVertex, shaders::kSkyFragment, "sky");
+  gl_.UseProgram(sky.id);
+  sky.Set("uInverseViewProjection", glm::inverse(viewProjection_));
+  sky.Set("uSky", camera.skyColour);
+  sky.Set("uHorizon", horizon);
   gl_.BindVertexArray(emptyVao_);
   gl_.DrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
@@ -283,11 +311,13 @@ void GlRenderer::DrawMeshBatches(bool blended) {
   for (const MeshBatch& batch : data_.meshBatches) {
     if (batch.blended != blended) continue;
     if (!programReady) {
-      SetFrameUniforms(*meshProgram_);
+      const Program& mesh =
+          Built(meshProgram_, shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+      SetFrameUniforms(mesh);
       const glm::vec3 toSun = -glm::normalize(sun_.direction);
-      meshProgram_->Set("uToSun", toSun);
-      meshProgram_->Set("uSunColour", sun_.colour);
-      meshProgram_->Set("uAmbient", sun_.ambient);
+      mesh.Set("uToSun", toSun);
+      mesh.Set("uSunColour", sun_.colour);
+      mesh.Set("uAmbient", sun_.ambient);
       programReady = true;
     }
     const MeshBuffers& mesh = *meshes_[int(batch.kind)][int(batch.shading)];
@@ -308,7 +338,8 @@ void GlRenderer::DrawMeshBatches(bool blended) {
 
 void GlRenderer::DrawShadows(const RenderFrame& frame) {
   if (frame.shadows.empty()) return;
-  SetFrameUniforms(*shadowProgram_);
+  SetFrameUniforms(
+      Built(shadowProgram_, shaders::kShadowVertex, shaders::kShadowFragment, "shadow"));
   Upload(gl_, GL_ARRAY_BUFFER, shadowInstances_, frame.shadows.size() * sizeof(BlobShadow),
          frame.shadows.data());
   gl_.BindVertexArray(shadowVao_);
@@ -322,9 +353,11 @@ void GlRenderer::DrawShadows(const RenderFrame& frame) {
 
 void GlRenderer::DrawParticles(const RenderFrame& frame) {
   if (frame.particles.empty()) return;
-  SetFrameUniforms(*particleProgram_);
-  particleProgram_->Set("uCameraRight", cameraRight_);
-  particleProgram_->Set("uCameraUp", cameraUp_);
+  const Program& particle =
+      Built(particleProgram_, shaders::kParticleVertex, shaders::kParticleFragment, "particle");
+  SetFrameUniforms(particle);
+  particle.Set("uCameraRight", cameraRight_);
+  particle.Set("uCameraUp", cameraUp_);
   Upload(gl_, GL_ARRAY_BUFFER, particleInstances_, frame.particles.size() * sizeof(Particle),
          frame.particles.data());
   gl_.BindVertexArray(particleVao_);
@@ -332,7 +365,8 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
   ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
+// The first `skipped` indices are not drawn (a backdrop already cleared to).
+void GlRenderer::DrawInterface(const InterfaceMapping& mapping, uint32_t skipped) {
   if (data_.uiBatches.empty()) return;
   gl_.UseProgram(uiProgram_->id);
   uiProgram_->Set("uScale", mapping.scale);
@@ -350,9 +384,12 @@ void GlRenderer::DrawInterface(const InterfaceMapping& mapping) {
          data_.uiIndices.data());
   gl_.ActiveTexture(GL_TEXTURE0);
   for (const UiBatch& batch : data_.uiBatches) {
+    const uint32_t first = std::max(batch.firstIndex, skipped);
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    if (first >= end) continue;
     gl_.BindTexture(GL_TEXTURE_2D, batch.image ? TextureFor(batch.image) : whiteTexture_);
-    gl_.DrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                     Offset(batch.firstIndex * sizeof(uint32_t)));
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
+                     Offset(first * sizeof(uint32_t)));
     ++stats_.drawCalls;
   }
 }

@@ -21,7 +21,8 @@ struct RenderStats {
 // Draws RenderFrames with OpenGL 3.3 core in the context current when it was made (and must be
 // current whenever it is used): sky, lit meshes (instanced, one call per primitive kind and
 // shading), blob shadows, blended meshes, particles, then the interface. Throws
-// std::runtime_error when a shader does not build.
+// std::runtime_error when a shader does not build (the interface's when it is made, the world's
+// when they are first drawn).
 class GlRenderer {
  public:
   explicit GlRenderer(std::shared_ptr<const Font> font = nullptr);
@@ -46,7 +47,9 @@ class GlRenderer {
   void DrawMeshBatches(bool blended);
   void DrawShadows(const RenderFrame& frame);
   void DrawParticles(const RenderFrame& frame);
-  void DrawInterface(const InterfaceMapping& mapping);
+  void DrawInterface(const InterfaceMapping& mapping, uint32_t skipped);
+  const Program& Built(std::unique_ptr<Program>& program, const char* vertex, const char* fragment,
+                       const char* name);
   void SetFrameUniforms(const Program& program) const;
   uint32_t TextureFor(const std::shared_ptr<const RgbaImage>& image);
   void ForgetDeadTextures();  // textures of pictures nobody holds any more

@@ -28,6 +28,14 @@ std::string Reason(const char* what) {
 
 }  // namespace
 
+VideoSubsystem::VideoSubsystem() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(Reason("SDL video"));
+}
+
+VideoSubsystem::~VideoSubsystem() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Window::Window(const WindowOptions& options) {
   // Touch drives the primary pointer itself; SDL's mouse copies of touches would count it twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

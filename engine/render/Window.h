@@ -21,6 +21,18 @@ struct WindowOptions {
   bool hidden = false;
 };
 
+// SDL's video subsystem, held open for the object's life; a Window holds it too. Opening it
+// connects to the display and parses the keyboard's compose tables through stdio, which takes
+// locks once the process has a second thread: opened while there is only one, it costs a few
+// times less. Throws std::runtime_error with SDL's reason when there is no display.
+class VideoSubsystem {
+ public:
+  VideoSubsystem();
+  ~VideoSubsystem();
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
 // An SDL2 window with an OpenGL 3.3 core context, current on the creating thread. It never grabs
 // or hides the pointer. Throws std::runtime_error with SDL's reason when it cannot open.
 class Window {

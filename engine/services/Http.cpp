@@ -1,7 +1,5 @@
 #include "engine/services/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/services/CurlLibrary.h"
 #include "engine/services/RegularFile.h"
 
 namespace engine {
@@ -18,9 +17,8 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr const char* kWebProtocols = "http,https";
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+const CurlLibrary& Curl() {
+  return CurlLibrary::Get();
 }
 
 HttpResponse Failure(std::string error, long status = 0, std::string body = {}) {
@@ -32,16 +30,16 @@ HttpResponse Failure(std::string error, long status = 0, std::string body = {}) 
 }
 
 struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+  void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 struct CurlStringDeleter {
-  void operator()(char* text) const { curl_free(text); }
+  void operator()(char* text) const { Curl().free(text); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 
 std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* raw = nullptr;
-  if (curl_url_get(url, part, &raw, flags) != CURLUE_OK) return std::nullopt;
+  if (Curl().url_get(url, part, &raw, flags) != CURLUE_OK) return std::nullopt;
   std::unique_ptr<char, CurlStringDeleter> owned(raw);
   return std::string(raw);
 }
@@ -87,15 +85,15 @@ int CheckCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off
 }
 
 struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+  void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
 };
 struct HeaderListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
 
 bool AppendHeader(HeaderList& list, const std::string& line) {
-  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  curl_slist* grown = Curl().slist_append(list.get(), line.c_str());
   if (!grown) return false;
   (void)list.release();  // `grown` is the same list, or a new one when it was empty
   list.reset(grown);
@@ -110,19 +108,20 @@ long TimeLimitMilliseconds(double seconds) {
 
 void SetMethodAndBody(CURL* easy, const HttpRequest& request) {
   if (request.method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
     return;
   }
   if (request.method == "GET" && request.body.empty()) return;
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+  Curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
   // A body makes curl say POST; any other method is named explicitly.
   if (request.method != "POST")
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
 HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>& cancelled) {
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  std::unique_ptr<CURL, EasyDeleter> easy(Curl().easy_init());
   if (!easy) return Failure("cannot start an HTTP transfer");
   CURL* e = easy.get();
 
@@ -134,29 +133,29 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
 
   BodySink body{{}, request.maxBodyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeLimitMilliseconds(request.timeoutSeconds));
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+  Curl().easy_setopt(e, CURLOPT_URL, request.url.c_str());
+  Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+  Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+  Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+  Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeLimitMilliseconds(request.timeoutSeconds));
+  Curl().easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+  Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, AppendBody);
+  Curl().easy_setopt(e, CURLOPT_WRITEDATA, &body);
+  Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+  Curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
+  Curl().easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
   SetMethodAndBody(e, request);
 
-  const CURLcode result = curl_easy_perform(e);
+  const CURLcode result = Curl().easy_perform(e);
   if (result == CURLE_ABORTED_BY_CALLBACK) return Failure("cancelled");
   if (body.tooLarge) return Failure(TooLarge(request.maxBodyBytes));
-  if (result != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(result));
+  if (result != CURLE_OK) return Failure(errorText[0] ? errorText : Curl().easy_strerror(result));
 
   long status = 0;
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299)
     return Failure("HTTP status " + std::to_string(status), status, std::move(body.text));
   HttpResponse response;
@@ -168,9 +167,11 @@ HttpResponse SendOverNetwork(const HttpRequest& request, const std::atomic<bool>
 
 HttpResponse Dispatch(const HttpRequest& request, const std::atomic<bool>& cancelled) {
   if (!(request.timeoutSeconds > 0.0)) return Failure("the time limit must be positive");
-  UrlHandle url(curl_url());
+  // An address left unset is common (no ad configuration at start): it needs no libcurl.
+  if (request.url.empty()) return Failure("not a valid address: ");
+  UrlHandle url(Curl().url());
   if (!url) return Failure("cannot parse addresses");
-  if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+  if (Curl().url_set(url.get(), CURLUPART_URL, request.url.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
       CURLUE_OK)
     return Failure("not a valid address: " + request.url);
   const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME).value_or("");
@@ -187,7 +188,6 @@ HttpResponse Http::Send(const HttpRequest& request) {
 }
 
 HttpResponse Http::Send(const HttpRequest& request, const std::atomic<bool>& cancelled) {
-  InitCurlOnce();
   try {
     return Dispatch(request, cancelled);
   } catch (const std::exception& e) {

@@ -23,8 +23,10 @@ inline std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
+// `wrapper`, when given, runs the game (for one that needs a display,
+// tests/engine/render/with_display.sh).
 inline GameRun RunGameProcess(const std::vector<std::string>& args, const std::string& input,
-                              int seconds = 60) {
+                              int seconds = 60, const std::string& wrapper = {}) {
   namespace fs = std::filesystem;
   static int counter = 0;
   const fs::path dir = fs::temp_directory_path() / ("farmday-run-" + std::to_string(::getpid()) +
@@ -32,6 +34,7 @@ inline GameRun RunGameProcess(const std::vector<std::string>& args, const std::s
   fs::create_directories(dir);
   std::ofstream(dir / "in", std::ios::binary) << input;
   std::string cmd = "timeout -s KILL " + std::to_string(seconds) + " " +
+                    (wrapper.empty() ? "" : ShellQuoted(wrapper) + " ") +
                     ShellQuoted(std::string(FARMDAY_BINARY_DIR) + "/farmday");
   for (const std::string& a : args) cmd += " " + ShellQuoted(a);
   cmd += " < " + ShellQuoted((dir / "in").string()) + " > " + ShellQuoted((dir / "out").string()) +

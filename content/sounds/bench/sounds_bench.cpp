@@ -3,11 +3,13 @@
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/Recipes.h"
 
-// The whole set is synthesised at boot, so its wall time is boot time.
+// The whole set, made in the background after a window's first frame: how long until every
+// sound can play.
 static void BM_SynthesiseGameSounds(benchmark::State& state) {
   for (auto _ : state) {
     content::sounds::GameSounds sounds;
-    benchmark::DoNotOptimize(sounds.clips().data());
+    sounds.StartMaking();
+    for (const auto& clip : sounds.clips()) benchmark::DoNotOptimize(clip->samples().data());
   }
 }
 BENCHMARK(BM_SynthesiseGameSounds)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -200,6 +201,75 @@ TEST_F(WindowedAudioTest, VoicesAskedForWhileTheDeviceOpensStartOnItWhenItIsOpen
   EXPECT_EQ(audio.mixer()->playingChannels(), 3);
   paused.Stop();
   EXPECT_EQ(audio.mixer()->playingChannels(), 2);
+}
+
+// The start of a window run never waits for the device: it is opened at the end of the first
+// frame, and the music asked for before then starts on it once it is open.
+TEST_F(WindowedAudioTest, TheDeviceOpensAfterTheFirstFrameAndTakesTheMusicAskedForBefore) {
+  auto scene = std::make_unique<engine::Scene>("Fixture");
+  auto& music = scene->Create("Music").AddComponent<engine::AudioSource>();
+  music.clip = AudioFixture::Clip("MainMenuClip", 2.0);
+  music.setLoop(true);
+  rt.SetActiveScene(std::move(scene));
+  auto& audio = rt.service<engine::AudioSystem>();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(audio.deviceOpening());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  rt.RunFrame(1.0 / 60);
+  audio.WaitForDevice();
+  ASSERT_NE(audio.mixer(), nullptr);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 1);
+  EXPECT_EQ(audio.pendingVoices(), 0u);
+}
+
+// A run that ends before its first frame is over opens no device on the way out.
+TEST_F(WindowedAudioTest, ARunEndedBeforeItsFirstFrameOpensNoDevice) {
+  auto& audio = rt.service<engine::AudioSystem>();
+  audio.FinishOpening();
+  EXPECT_EQ(audio.mixer(), nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  rt.RunFrame(1.0 / 60);
+  audio.FinishOpening();  // the opening begun at the end of that frame is waited for
+  EXPECT_NE(audio.mixer(), nullptr);
+}
+
+// Clips made on first need (the game's synthesised sounds) may not be ready when a voice asks
+// for them: the voice waits, keeping its changes, and starts in the frame its samples are there,
+// in the order asked. One stopped meanwhile never sounds.
+TEST_F(WindowedAudioTest, AVoiceWhoseClipIsStillBeingMadeStartsOnceItsSamplesAreThere) {
+  auto& audio = rt.service<engine::AudioSystem>();
+  audio.WaitForDevice();
+  ASSERT_NE(audio.mixer(), nullptr);
+  const auto later = [](const char* name) {
+    return std::make_shared<const engine::AudioClip>(
+        name, 44100, 1, 44100, [] { return std::vector<int16_t>(44100, 1000); });
+  };
+  const engine::AudioClipPtr tune = later("MainMenuClip"), click = later("GenericButtonClip"),
+                             dropped = later("Grab");
+  const engine::VoiceId music = audio.StartVoice(tune, 1.0f, false);
+  audio.SetVoiceLoop(music, true);
+  audio.StartVoice(click, 1.0f, false);
+  audio.StopVoice(audio.StartVoice(dropped, 1.0f, false));
+  const engine::VoiceId ready = audio.StartVoice(AudioFixture::Clip("PlaceFood", 1.0), 1.0f, false);
+  EXPECT_TRUE(audio.IsSounding(music));  // the recorder has it from the moment it was asked for
+  EXPECT_EQ(audio.mixer()->playingChannels(), 1);  // only the ready clip
+  EXPECT_EQ(audio.pendingVoices(), 2u);
+
+  rt.RunFrame(1.0 / 60);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 1);
+  click->Make();
+  dropped->Make();
+  rt.RunFrame(1.0 / 60);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 2);
+  tune->Make();
+  rt.RunFrame(1.0 / 60);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 3);
+  EXPECT_EQ(audio.pendingVoices(), 0u);
+  // The music kept the loop it was given while it waited: it outlasts its one second.
+  audio.StopVoice(ready);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  rt.RunFrame(1.0 / 60);
+  EXPECT_EQ(audio.mixer()->playingChannels(), 1);
 }
 
 TEST(AudioFallback, WithoutADeviceAWindowRunRecordsButPlaysNothing) {

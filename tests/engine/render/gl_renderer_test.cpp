@@ -162,6 +162,39 @@ TEST_F(GlRendererTest, ThousandsOfPrimitivesCostOneCallPerMesh) {
   EXPECT_GT(renderer->stats().meshesDrawn, 500);
 }
 
+// A menu's opaque backdrop over the whole window hides the world, so neither the sky nor the
+// meshes behind it are drawn; a see-through or partial one leaves them. Drawn first, the
+// backdrop is the clear colour: no draw call at all, the same pixels.
+TEST_F(GlRendererTest, AnOpaqueBackdropOverTheWholeWindowHidesTheWorld) {
+  frame.meshes.push_back({PrimitiveKind::Cube, Shading::Flat, glm::mat4(1.0f), {1, 0, 0, 1}});
+  const glm::vec4 green{0.1f, 0.5f, 0.1f, 1.0f};
+  struct Case {
+    UiRect rect;
+    float alpha;
+    bool behindABadge;  // a small item is drawn before it
+    int drawCalls;      // 0 or 1: the interface alone; 3: the sky, the cube and the interface
+    glm::ivec2 probe;   // shows the backdrop's own colour only when nothing is behind it
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1280, 720}}, 1.0f, false, 0, {640, 360}},
+      {{{-20, -20}, {1300, 740}}, 1.0f, false, 0, {640, 360}},
+      {{{0, 0}, {1280, 720}}, 1.0f, true, 1, {640, 360}},
+      {{{0, 0}, {1280, 720}}, 0.55f, false, 3, {640, 360}},  // a shade: the cube shows through
+      {{{0, 0}, {1280, 700}}, 1.0f, false, 3, {640, 710}},   // short of the bottom: the sky shows
+  };
+  for (const Case& c : cases) {
+    frame.interface.clear();
+    if (c.behindABadge) frame.Add(UiImage{{{10, 10}, {20, 20}}, nullptr, {1, 1, 1, 1}});
+    frame.Add(UiImage{c.rect, nullptr, glm::vec4(glm::vec3(green), c.alpha)});
+    const RgbaImage image = Render();
+    EXPECT_EQ(renderer->stats().drawCalls, c.drawCalls) << c.rect.max.y << " " << c.alpha;
+    const glm::vec3 seen = PixelAt(image, c.probe.x, c.probe.y);
+    const bool plainBackdrop =
+        glm::all(glm::lessThan(glm::abs(seen - glm::vec3(green)), glm::vec3(2.0f / 255)));
+    EXPECT_EQ(plainBackdrop, c.drawCalls < 3) << c.rect.max.y << " " << c.alpha;
+  }
+}
+
 TEST_F(GlRendererTest, ARoundedRectShowsItsColourAndRoundsItsCorners) {
   AddBackdrop({0, 0, 0, 1});
   const glm::vec3 colour{0.2f, 0.6f, 0.9f};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -58,6 +60,44 @@ TEST(GameSounds, MakesOneMonoClipPerCatalogueFieldNamedAfterIt) {
     EXPECT_EQ(clip.sampleRate(), 44100);
   }
   EXPECT_EQ(Sounds().Find("NoSuchClip"), nullptr);
+}
+
+// A scene takes the clips without waiting for synthesis: they are there, with the length each
+// recipe makes, before any sample is. A declared length that is wrong is refused when made.
+TEST(GameSounds, TheClipsHaveTheirRecipesLengthsBeforeAnySampleIsMade) {
+  const content::sounds::GameSounds fresh;
+  for (const auto& clip : fresh.clips()) EXPECT_FALSE(clip->ready()) << clip->name();
+  EXPECT_DOUBLE_EQ(fresh.Find("MainMenuClip")->lengthSeconds(), 8.0);  // 16 beats at 120 bpm
+  for (const auto& clip : fresh.clips()) {
+    const size_t declared = clip->frames();
+    ASSERT_NO_THROW(clip->Make()) << clip->name();
+    EXPECT_EQ(clip->samples().size(), declared) << clip->name();
+  }
+}
+
+TEST(GameSounds, StartMakingMakesEveryClipInTheBackground) {
+  content::sounds::GameSounds sounds;
+  sounds.StartMaking();
+  sounds.StartMaking();  // a second call starts nothing more
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  auto allReady = [&] {
+    return std::all_of(sounds.clips().begin(), sounds.clips().end(),
+                       [](const engine::AudioClipPtr& clip) { return clip->ready(); });
+  };
+  while (!allReady() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(allReady());
+  EXPECT_EQ(sounds.Find("CowMuh")->samples(), Sounds().Find("CowMuh")->samples());
+}
+
+// Leaving while the sounds are being made waits only for the clips in hand.
+TEST(GameSounds, ASetLeftWhileMakingStopsItsMakers) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    content::sounds::GameSounds sounds;
+    sounds.StartMaking();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(GameSounds, FillCatalogueSetsEveryFieldToItsOwnClip) {
