@@ -9,6 +9,7 @@
 #include "content/gameplay/Props.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content::gameplay {
 namespace {
@@ -126,9 +127,12 @@ void Cabbages(engine::GameObject& field, glm::vec2 half) {
     for (int row = 0; row < 7; ++row) {
       const glm::vec3 at{-1.6f + 1.6f * column, 0.0f, -6.0f + 2.0f * row};
       const float size = 0.85f + 0.15f * static_cast<float>((column * 7 + row * 3) % 4) / 3.0f;
-      engine::GameObject& cabbage = Group(patch, "Cabbage" + std::to_string(++n), at);
-      CastsShadow(Prop(cabbage, "Head", PrimitiveKind::Sphere, kCabbageHead,
-                       {{0.0f, 0.22f * size, 0.0f}, {0.75f * size, 0.5f * size, 0.75f * size}}));
+      engine::GameObject& cabbage =
+          Prop(patch, "Cabbage" + std::to_string(++n), PrimitiveKind::Sphere, kCabbageHead,
+               {at + glm::vec3(0.0f, 0.22f * size, 0.0f), glm::vec3(0.75f, 0.5f, 0.75f) * size});
+      // Smooth: rounder, and a shared-vertex sphere is a fifth of the faceted one's vertices.
+      cabbage.GetComponent<engine::MeshRenderer>()->shading = engine::Shading::Smooth;
+      CastsShadow(cabbage);
     }
 }
 

@@ -27,7 +27,7 @@ void Hills(engine::GameObject& horizon) {
   constexpr float kRadius = 125.0f;
   for (int i = 0; i < kHills; ++i) {
     const float turn = static_cast<float>(i) / kHills;
-    const float height = 8.0f + 3.0f * std::sin(static_cast<float>(i) * 1.7f);
+    const float height = 6.5f + 2.5f * std::sin(static_cast<float>(i) * 1.7f);
     const float width = kTurn * kRadius / kHills * 1.15f;
     glm::vec3 at = OnRing(kRadius, turn, 6.0f);
     at.y = 0.5f * height;
