@@ -184,12 +184,14 @@ TEST_P(LevelScreens, WinAndRateUs) {
 }
 
 // Levels with the tractor: its pedals and the way out of it, as a driver sees them.
-TEST_P(LevelScreens, DrivingTheTractor) {
+class TractorLevelScreens : public LevelScreens {};
+
+TEST_P(TractorLevelScreens, DrivingTheTractor) {
   StartLevel();
   Click("ObjectivePanel/OkButton");
   RunRealSeconds(1.0);
   engine::GameObject* tractor = rt.FindByPath("Tractor");
-  if (!tractor || !tractor->activeInHierarchy()) GTEST_SKIP() << "no tractor in this level";
+  ASSERT_TRUE(tractor && tractor->activeInHierarchy()) << Level() << "has no tractor";
   Find("PlayerPanel/EnterCarBtn").SetActive(true);
   Click("PlayerPanel/EnterCarBtn");
   RunRealSeconds(1.5);
@@ -197,5 +199,6 @@ TEST_P(LevelScreens, DrivingTheTractor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelScreens, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(WithTheTractor, TractorLevelScreens, ::testing::Values(8, 9));
 
 }  // namespace
