@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--"); ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
-      frames = std::max(10, std::atoi(argv[++i]));
+      frames = static_cast<int>(std::clamp(std::strtol(argv[++i], nullptr, 10), 10L, 1000000L));
     else if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
       level = argv[++i];
   }
