@@ -22,8 +22,7 @@ struct RenderStats {
 // Draws RenderFrames with OpenGL 3.3 core in the context current when it was made (and must be
 // current whenever it is used): lit opaque meshes front to back (instanced, one call per
 // primitive kind and shading; the far sides of closed ones left out), the sky where they leave it
-// uncovered, blob shadows, blended
-// meshes back to front, particles, then the interface. Throws
+// uncovered, blob shadows, blended meshes back to front, particles, then the interface. Throws
 // std::runtime_error when a shader does not build (each when it is first drawn with).
 class GlRenderer {
  public:
